@@ -1,0 +1,42 @@
+#pragma once
+// A drive, one point per second, and the texts a recorder writes for it.
+
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <vector>
+
+struct RoutePoint {
+    bool fix = true;
+    double latitude = 0;   // decimal degrees, north positive
+    double longitude = 0;  // east positive
+    double knots = 0;
+    double course = 0;     // degrees
+    double gx = 0, gy = 0, gz = 1;  // g
+};
+
+using Route = std::vector<RoutePoint>;
+
+// A believable town drive of `seconds` seconds: a GPS fix after a few seconds,
+// speeding up, turning, stopping at lights.
+Route MakeDemoRoute(int seconds);
+
+bool SaveRoute(const std::string& path, const Route& route);
+bool LoadRoute(const std::string& path, Route& route);
+
+// The NMEA sentence for `point`, recorded at UTC time `when`.
+std::string RmcSentence(const RoutePoint& point, std::time_t when);
+std::string GgaSentence(const RoutePoint& point, std::time_t when);
+
+// "X\tY\tZ\tSENTENCE": G-sensor thousandths and the sentence.
+std::string TrackLine(const RoutePoint& point, const std::string& sentence);
+
+// Adds `key` to every byte, as the recorders scramble their text.
+std::string Scramble(const std::string& text, int key);
+
+// Eight digits 1..9 and the key they give.
+std::string KeyDigitsFor(std::uint32_t seed);
+int KeyOf(const std::string& digits);
+
+// Packed AVI coordinate: degrees * 1000000 + minutes * 10000 (4 decimals).
+std::int32_t PackedCoordinate(double degrees);
