@@ -1,0 +1,286 @@
+#include "FreeGpsTrack.h"
+
+#include "BinaryFile.h"
+#include "MovieIndex.h"
+#include "NmeaFix.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr char kMark[] = "freeGPS ";  // at byte 4 of a block
+constexpr std::size_t kMarkSize = 8;
+constexpr std::size_t kMinBlock = 92;     // the smallest layout's record
+constexpr std::size_t kReadPerBlock = 512;  // every layout's record lies within
+constexpr std::uint64_t kScanLimit = 20u << 20;
+constexpr double kKnotsToKmh = 1.852;
+
+float FloatLE(const unsigned char* p)
+{
+    const std::uint32_t bits = LoadLE32(p);
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+std::int32_t Int32LE(const unsigned char* p)
+{
+    return static_cast<std::int32_t>(LoadLE32(p));
+}
+
+bool IsNS(unsigned char c) { return c == 'N' || c == 'S'; }
+bool IsEW(unsigned char c) { return c == 'E' || c == 'W'; }
+
+// Status and hemisphere letters at `at`: 'A' with both letters is a fix, 'V'
+// is a block of that layout without one.
+enum class Status { Unknown, Fix, NoFix };
+Status StatusAt(const unsigned char* b, std::size_t at)
+{
+    if (b[at] == 'A' && IsNS(b[at + 1]) && IsEW(b[at + 2]))
+        return Status::Fix;
+    if (b[at] == 'V')
+        return Status::NoFix;
+    return Status::Unknown;
+}
+
+// Hour, minute, second, year, month and day as six 32-bit values at `at`:
+// a plausible clock tells one layout from another.
+bool ClockAt(const unsigned char* b, std::size_t at)
+{
+    const std::uint32_t h = LoadLE32(b + at), m = LoadLE32(b + at + 4), s = LoadLE32(b + at + 8);
+    const std::uint32_t mon = LoadLE32(b + at + 16), d = LoadLE32(b + at + 20);
+    return h < 24 && m < 60 && s < 61 && mon <= 12 && d <= 31;
+}
+
+// DDMM.mmmm held as a number, with its hemisphere letter.
+bool FromDdmm(double value, unsigned char hemisphere, double& degrees)
+{
+    if (!(value >= 0) || value > 18000.0)
+        return false;
+    const double whole = std::floor(value / 100.0);
+    if (value - whole * 100.0 >= 60.0)
+        return false;
+    degrees = whole + (value - whole * 100.0) / 60.0;
+    if (hemisphere == 'S' || hemisphere == 'W')
+        degrees = -degrees;
+    return true;
+}
+
+bool Plausible(const FreeGpsRecord& r)
+{
+    return std::fabs(r.latitude) <= 90 && std::fabs(r.longitude) <= 180 && r.kmh >= 0 && r.kmh < 2000;
+}
+
+// Accelerometer values as three 32-bit counts of 1/256 g, unless the camera
+// left zeros or its counting pattern 1..6 there.
+void ReadCounts256(const unsigned char* b, FreeGpsRecord& r)
+{
+    static const unsigned char kPattern[12] = {1, 0, 2, 0, 3, 0, 4, 0, 5, 0, 6, 0};
+    static const unsigned char kZeros[12] = {};
+    if (std::memcmp(b, kZeros, 12) == 0 || std::memcmp(b, kPattern, 12) == 0)
+        return;
+    r.hasG = true;
+    r.gx = static_cast<float>(Int32LE(b) / 256.0);
+    r.gy = static_cast<float>(Int32LE(b + 4) / 256.0);
+    r.gz = static_cast<float>(Int32LE(b + 8) / 256.0);
+}
+
+// The plain layout: clock at 0x30, status and letters at 0x48, then latitude,
+// longitude (DDMM.mmmm), knots and course as little-endian floats. The "IQS"
+// variant keeps degrees * 1e7 and m/s * 100 as integers instead.
+std::optional<FreeGpsRecord> DecodePlain(const unsigned char* b)
+{
+    FreeGpsRecord r;
+    const Status status = StatusAt(b, 0x48);
+    if (status == Status::Unknown || !ClockAt(b, 0x30))
+        return std::nullopt;
+    if (status == Status::NoFix)
+        return r;
+    if (std::memcmp(b + 16, "IQS", 3) == 0) {
+        r.latitude = std::fabs(double(Int32LE(b + 0x4c))) / 1e7 * (b[0x49] == 'S' ? -1 : 1);
+        r.longitude = std::fabs(double(Int32LE(b + 0x50))) / 1e7 * (b[0x4a] == 'W' ? -1 : 1);
+        r.kmh = Int32LE(b + 0x54) / 100.0 * 3.6;
+    } else {
+        if (!FromDdmm(FloatLE(b + 0x4c), b[0x49], r.latitude) || !FromDdmm(FloatLE(b + 0x50), b[0x4a], r.longitude))
+            return std::nullopt;
+        r.kmh = FloatLE(b + 0x54) * kKnotsToKmh;
+        r.course = FloatLE(b + 0x58);
+    }
+    r.fix = true;
+    return r;
+}
+
+// The compact layout (Viofo A119 v3 and others): clock at 0x10, three zero
+// bytes, status and letters at 0x28, four floats from 0x2c, the accelerometer
+// from 0x3c.
+std::optional<FreeGpsRecord> DecodeCompact(const unsigned char* b)
+{
+    FreeGpsRecord r;
+    const Status status = StatusAt(b, 0x28);
+    if (status == Status::Unknown || b[0x25] || b[0x26] || b[0x27] || !ClockAt(b, 0x10))
+        return std::nullopt;
+    ReadCounts256(b + 0x3c, r);
+    if (status == Status::NoFix)
+        return r;
+    if (!FromDdmm(FloatLE(b + 0x2c), b[0x29], r.latitude) || !FromDdmm(FloatLE(b + 0x30), b[0x2a], r.longitude))
+        return std::nullopt;
+    r.kmh = FloatLE(b + 0x34) * kKnotsToKmh;
+    r.course = FloatLE(b + 0x38);
+    r.fix = true;
+    return r;
+}
+
+// The text layout (NextBase and others): the camera's date and time as 14
+// digits at 0x34 and an RMC or GGA sentence further on; the accelerometer as
+// three counts of 1/256 g at 0x44.
+std::optional<FreeGpsRecord> DecodeText(const unsigned char* b, std::size_t size)
+{
+    for (std::size_t i = 0x34; i < 0x34 + 14; ++i) {
+        if (b[i] < '0' || b[i] > '9')
+            return std::nullopt;
+    }
+    const auto fix = ReadNmeaFix(std::string_view(reinterpret_cast<const char*>(b), size));
+    if (!fix)
+        return std::nullopt;
+    FreeGpsRecord r;
+    if (!fix->fix)
+        return r;
+    ReadCounts256(b + 0x44, r);
+    r.fix = true;
+    r.latitude = fix->latitude;
+    r.longitude = fix->longitude;
+    r.kmh = fix->knots * kKnotsToKmh;
+    r.course = fix->course;
+    return r;
+}
+
+struct BlockRef {
+    std::uint64_t offset = 0;
+    std::uint64_t size = 0;
+};
+
+std::vector<BlockRef> IndexedBlocks(BinaryFile& file, const MovieIndex& index)
+{
+    std::vector<BlockRef> blocks;
+    const auto gps = FindBox(index.moovChildren, "gps ");
+    if (!gps || gps->PayloadSize() < 8 || !file.Seek(gps->PayloadStart() + 4))
+        return blocks;
+    std::uint32_t count = 0;
+    if (!file.ReadBE32(count))
+        return blocks;
+    const std::uint64_t present = (gps->PayloadSize() - 8) / 8;
+    count = static_cast<std::uint32_t>(std::min<std::uint64_t>({count, present, kMaxTimedSamples}));
+    blocks.reserve(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        std::uint32_t offset = 0, size = 0;
+        if (!file.ReadBE32(offset) || !file.ReadBE32(size))
+            break;
+        blocks.push_back({offset, size});
+    }
+    return blocks;
+}
+
+bool HasMarkAt(BinaryFile& file, std::uint64_t blockStart)
+{
+    char mark[kMarkSize];
+    return file.Seek(blockStart + 4) && file.ReadExact(mark, kMarkSize) && std::memcmp(mark, kMark, kMarkSize) == 0;
+}
+
+// Marks inside [from, end): each block starts four bytes before its mark.
+void ScanForMarks(BinaryFile& file, std::uint64_t from, std::uint64_t end, std::vector<BlockRef>& blocks)
+{
+    std::vector<unsigned char> chunk(1 << 20);
+    for (std::uint64_t at = from; at < end && blocks.size() < kMaxTimedSamples;) {
+        const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(chunk.size(), end - at));
+        if (!file.Seek(at))
+            break;
+        const std::size_t got = file.Read(chunk.data(), want);
+        if (got < kMarkSize)
+            break;
+        const auto last = chunk.begin() + static_cast<long>(got);
+        for (auto hit = std::search(chunk.begin(), last, kMark, kMark + kMarkSize); hit != last;
+             hit = std::search(hit + 1, last, kMark, kMark + kMarkSize)) {
+            const std::uint64_t markAt = at + static_cast<std::uint64_t>(hit - chunk.begin());
+            if (markAt >= 4 && (blocks.empty() || blocks.back().offset < markAt - 4))
+                blocks.push_back({markAt - 4, 0});
+        }
+        at += got - (kMarkSize - 1);  // a mark may straddle two chunks
+        if (got < want)
+            break;
+    }
+}
+
+std::vector<BlockRef> FreeBoxBlocks(BinaryFile& file, const MovieIndex& index)
+{
+    std::vector<BlockRef> blocks;
+    for (const BoxSpan& box : index.topLevel) {
+        if (box.Is("free") && HasMarkAt(file, box.start))
+            blocks.push_back({box.start, box.size});
+    }
+    return blocks;
+}
+
+std::vector<BlockRef> MediaDataBlocks(BinaryFile& file, const MovieIndex& index)
+{
+    std::vector<BlockRef> blocks;
+    const std::uint64_t limit = std::min<std::uint64_t>(file.Size(), kScanLimit);
+    for (const BoxSpan& box : index.topLevel) {
+        if (box.Is("mdat") && box.start < limit)
+            ScanForMarks(file, box.PayloadStart(), std::min(box.End(), limit), blocks);
+    }
+    return blocks;
+}
+
+}  // namespace
+
+std::optional<FreeGpsRecord> DecodeFreeGpsBlock(const unsigned char* block, std::size_t size)
+{
+    if (size < kMinBlock || std::memcmp(block + 4, kMark, kMarkSize) != 0)
+        return std::nullopt;
+    std::array<unsigned char, kReadPerBlock> b{};  // zeros past the block's end
+    std::memcpy(b.data(), block, std::min(size, b.size()));
+    std::optional<FreeGpsRecord> r = DecodePlain(b.data());
+    if (!r)
+        r = DecodeCompact(b.data());
+    if (!r)
+        r = DecodeText(b.data(), std::min(size, b.size()));
+    if (r && r->fix && !Plausible(*r))
+        return std::nullopt;
+    return r;
+}
+
+bool ReadFreeGpsTrack(BinaryFile& file, const MovieIndex& index, TimedSamples& out, FreeGpsSearch search)
+{
+    std::vector<BlockRef> blocks;
+    if (search == FreeGpsSearch::MediaData) {
+        blocks = MediaDataBlocks(file, index);
+    } else {
+        blocks = IndexedBlocks(file, index);
+        if (blocks.empty())
+            blocks = FreeBoxBlocks(file, index);
+    }
+    bool found = false;
+    std::array<unsigned char, kReadPerBlock> b{};
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        if (!file.Seek(blocks[i].offset))
+            continue;
+        const std::size_t got = file.Read(b.data(), b.size());
+        // The block's own size field, where the index gave none.
+        const std::size_t size = static_cast<std::size_t>(std::min<std::uint64_t>(
+            {got, blocks[i].size ? blocks[i].size : got, got >= 4 ? LoadBE32(b.data()) : 0}));
+        if (size < kMinBlock || std::memcmp(b.data() + 4, kMark, kMarkSize) != 0)
+            continue;
+        found = true;
+        const auto record = DecodeFreeGpsBlock(b.data(), size);
+        if (!record)
+            continue;
+        const double time = static_cast<double>(i);
+        out.gps.push_back({time, record->fix, record->latitude, record->longitude, record->kmh, record->course});
+        if (record->hasG)
+            out.g.push_back({time, record->gx, record->gy, record->gz});
+    }
+    return found;
+}
