@@ -11,6 +11,7 @@
 #include "library/TrackCache.h"
 #include "PlayerSettings.h"
 #include "TrackReads.h"
+#include "playback/CameraSetPlayers.h"
 #include "playback/MediaPlayer.h"
 #include "track/TrackLoader.h"
 #include "widgets/SpeedDash.h"
@@ -53,6 +54,18 @@ public:
     // seek bar moves also while paused.
     void SyncToPosition(bool jump = false);
     void ShowSecondView(bool show);
+    // The cameras of the moment: the large view and the others in small
+    // views beside it, or all of them in a grid over the pictures' place.
+    int CameraCount() const { return cameras_.Count(); }
+    // Camera `camera` (0: the front, in the set's order) into the large view;
+    // false when the moment has no such camera.
+    bool ShowCameraLarge(int camera);
+    // The camera the large view shows.
+    int LargeCamera() const;
+    void SetCameraGrid(bool on);
+    bool CameraGrid() const { return cameraGrid_; }
+    // View 0 is the large one; the others are the small ones, in order.
+    CDlgVideoView* View(int k) const { return views_[static_cast<std::size_t>(k)]; }
     void ShowVolumeLevel(int level);
 
     // Instruments.
@@ -225,7 +238,8 @@ public:
     // of the machine's mounts (the window tests give an empty list).
     static void SetDefaultVolumeSource(VolumeSource source);
     CMediaPlayer& MainPlayer() { return mainPlayer_; }
-    CMediaPlayer& SecondPlayer() { return secondPlayer_; }
+    CMediaPlayer& SecondPlayer() { return cameras_.Player(1); }
+    CCameraSetPlayers& Cameras() { return cameras_; }
     CRecordingList& Recordings() { return recordings_; }
     CTrackLoader& Track() { return track_; }
     // The playing recording's track has been read and shown (it is read in
@@ -302,7 +316,6 @@ private:
     // The clock.
     void OnTimer1();
     void OnGraphNotify();
-    void KeepRearInStep();
 
     // Opening.
     void ReadTrack(const tagFileNode& node);
@@ -311,8 +324,13 @@ private:
     void WriteExport(const QString& file, bool wholeDrive);
     bool MayReplace(const QString& file, const QString& title);
     void SeekPairTo(double seconds);
-    void OpenCompanion(const tagFileNode& node);
-    static QString CompanionOf(const tagFileNode& node);
+    void OpenCompanions(const tagFileNode& node);
+    // The other cameras of `node`'s moment, in the set's order.
+    static std::vector<QString> CompanionsOf(const tagFileNode& node);
+    void PlaceViews();
+    bool IsCameraView(const QObject* object) const;
+    void ExchangeViews(std::size_t a, std::size_t b);
+    void AddViewMenu(QMenu& menu);
     void PrepareFollowing();
     // False, after stopping the pair with a message, when the recording being
     // played has gone from under it (the card pulled, the file deleted or cut).
@@ -376,8 +394,8 @@ private:
     void ListAndPlayRepaired(const QString& damaged, const QString& repaired);
     void StopRepairAndWait();
 
-    CMediaPlayer mainPlayer_;
-    CMediaPlayer secondPlayer_;
+    CCameraSetPlayers cameras_;
+    CMediaPlayer& mainPlayer_ = cameras_.Leader();  // the front: its clock is the moment's
     CRecordingList recordings_;
     CTrackLoader track_;
     QImage skinImage_;
@@ -389,6 +407,9 @@ private:
 
     CDlgVideoView* mainView_ = nullptr;
     CDlgVideoView* secondView_ = nullptr;
+    std::array<CDlgVideoView*, kMaxCameras> views_{};  // the large view, then the small ones
+    bool cameraGrid_ = false;
+    std::vector<CameraPlace> cameraPlaces_;  // of the moment's cameras, in the set's order
     QWidget* idlePlaceholder_ = nullptr;   // control 1000
     QLabel* mapPlaceholder_ = nullptr;     // control 1002
     CDlgMap* mapView_ = nullptr;
@@ -427,7 +448,6 @@ private:
     int lastSpeed_ = 0;
     double lastCourse_ = 180.0;
     bool fullScreenNext_ = true;
-    bool companionOpen_ = false;
     QString playingPath_;      // the main recording as opened, to notice it going
     qint64 playingSize_ = 0;
     QPoint dragOffset_;

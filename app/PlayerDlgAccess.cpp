@@ -72,6 +72,8 @@ void CPlayerDlg::DescribeControls()
     Describe(eventsView_, tr("Events"), tr("The drive's events and bookmarks; a double-click plays from before one"));
     Describe(mainView_, tr("Large view"), tr("The front camera, or the rear one when swapped"));
     Describe(secondView_, tr("Small view"), tr("The rear camera, or the front one when swapped"));
+    for (std::size_t k = 2; k < views_.size(); ++k)
+        Describe(views_[k], tr("Small view %1").arg(k), tr("Another camera of the moment; a click shows it large"));
     Describe(waveform_, tr("G-sensor"), tr("The G-sensor's readings over the recording, with the moment playing"));
     Describe(mapPlaceholder_, tr("Map"), tr("The route and where the car is"));
     Describe(speedText_, tr("Speed"), speedText_->text());

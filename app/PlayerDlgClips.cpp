@@ -193,7 +193,8 @@ void CPlayerDlg::PlanClip(const std::vector<std::string>& drive, ClipMoment from
             const std::vector<ClipSource> sources =
                 ClipSources(drive, std::min(start.recording, end.recording), std::max(start.recording, end.recording), lengthOf);
             return ClipPieces(sources, start, end, [](const std::string& front) {
-                return CompanionOf(FileNodeOf(front)).toStdString();
+                const std::vector<QString> others = CompanionsOf(FileNodeOf(front));
+                return others.empty() ? std::string() : others.front().toStdString();  // the rear
             });
         },
         [this](std::vector<ClipPiece> pieces) { AskForClip(std::move(pieces)); });

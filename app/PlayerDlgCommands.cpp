@@ -19,8 +19,7 @@ namespace {
 void CPlayerDlg::OnBnClickedPlay()
 {
     SetPairRate(0);  // the button plays at 1x, and the badge and [ ] must know it
-    mainPlayer_.TogglePlayPause();
-    secondPlayer_.TogglePlayPause();
+    cameras_.TogglePlayPause();
     userStopped_ = 0;
 }
 
@@ -34,8 +33,7 @@ void CPlayerDlg::OnBnClickedStop()
 void CPlayerDlg::StopPair()
 {
     userStopped_ = 1;
-    mainPlayer_.StopClip();
-    secondPlayer_.StopClip();
+    cameras_.Stop();
     SyncToPosition();
 }
 
@@ -49,8 +47,7 @@ void CPlayerDlg::OnBnClickedCycle()
     if (cycleMode_)
         PrepareFollowing();
     else
-        for (CMediaPlayer* p : {&mainPlayer_, &secondPlayer_})
-            p->DropPrepared();
+        cameras_.DropPrepared();
 }
 
 void CPlayerDlg::OnBnClickedClear()
@@ -76,44 +73,6 @@ void CPlayerDlg::OnBnClickedClear()
 void CPlayerDlg::OnBnClickedVideo()
 {
     ShowSecondView(!secondViewShown_);
-}
-
-bool CPlayerDlg::Swapped() const
-{
-    return mainView_->Player() == &secondPlayer_;
-}
-
-CMediaPlayer& CPlayerDlg::LargePlayer()
-{
-    return *mainView_->Player();
-}
-
-// Only a pair can swap: without a rear camera open the button does nothing.
-void CPlayerDlg::OnBnClickedSwap()
-{
-    if (!IsOpen(mainPlayer_.GetState()) || !IsOpen(secondPlayer_.GetState())) {
-        ShowToggleStates();  // a click on nothing to swap leaves the button as it was
-        return;
-    }
-    CMediaPlayer* large = secondView_->Player();
-    CMediaPlayer* small = mainView_->Player();
-    small->AttachVideoWindow(secondView_);
-    large->AttachVideoWindow(mainView_);
-    mainView_->SetPlayer(large);
-    secondView_->SetPlayer(small);
-    ShowToggleStates();
-}
-
-// The front camera back in the large view, as every recording opens.
-void CPlayerDlg::PutPlayersInTheirViews()
-{
-    if (!Swapped())
-        return;
-    mainPlayer_.AttachVideoWindow(mainView_);
-    secondPlayer_.AttachVideoWindow(secondView_);
-    mainView_->SetPlayer(&mainPlayer_);
-    secondView_->SetPlayer(&secondPlayer_);
-    ShowToggleStates();
 }
 
 // The level is the window's: every recording opened later plays at it.
@@ -159,7 +118,7 @@ void CPlayerDlg::OnSliderMoved(int id, int)
         return;
     const double seconds = seekBar_->GetPos() * 200.0 / 1000.0;
     mainPlayer_.SetPosition(seconds);
-    secondPlayer_.SetPosition(seconds);
+    cameras_.SeekFollowers(seconds);
     SyncToPosition(true);
     if (IsOpen(mainPlayer_.GetState()))
         emit pairSought();

@@ -57,8 +57,7 @@ void CPlayerDlg::SeekPairTo(double seconds)
     // Never past the end: that would end the recording, not show its last moment.
     const double to = std::clamp(seconds, 0.0, std::max(0.0, mainPlayer_.GetDuration() - 0.1));
     mainPlayer_.SetPosition(to);
-    if (IsOpen(secondPlayer_.GetState()))
-        secondPlayer_.SetPosition(std::min(to, secondPlayer_.GetDuration()));
+    cameras_.SeekFollowers(to);
     SyncToPosition(true);
     emit pairSought();
 }

@@ -41,6 +41,13 @@ const KeyBinding kBindings[] = {
     {Qt::Key_M, Qt::NoModifier, QT_TRANSLATE_NOOP("CPlayerDlg", "m"), QT_TRANSLATE_NOOP("CPlayerDlg", "mute"), [](CPlayerDlg& d) { d.ToggleMute(); }},
     {Qt::Key_9, Qt::NoModifier, QT_TRANSLATE_NOOP("CPlayerDlg", "9 / 0"), QT_TRANSLATE_NOOP("CPlayerDlg", "volume down / up"), [](CPlayerDlg& d) { d.OnBnClickedVolumeDown(); }},
     {Qt::Key_0, Qt::NoModifier, "", "", [](CPlayerDlg& d) { d.OnBnClickedVolumeUp(); }},
+    {Qt::Key_1, Qt::NoModifier, QT_TRANSLATE_NOOP("CPlayerDlg", "1 \u2026 6 / g"), QT_TRANSLATE_NOOP("CPlayerDlg", "that camera large / all in a grid"), [](CPlayerDlg& d) { d.ShowCameraLarge(0); }},
+    {Qt::Key_2, Qt::NoModifier, "", "", [](CPlayerDlg& d) { d.ShowCameraLarge(1); }},
+    {Qt::Key_3, Qt::NoModifier, "", "", [](CPlayerDlg& d) { d.ShowCameraLarge(2); }},
+    {Qt::Key_4, Qt::NoModifier, "", "", [](CPlayerDlg& d) { d.ShowCameraLarge(3); }},
+    {Qt::Key_5, Qt::NoModifier, "", "", [](CPlayerDlg& d) { d.ShowCameraLarge(4); }},
+    {Qt::Key_6, Qt::NoModifier, "", "", [](CPlayerDlg& d) { d.ShowCameraLarge(5); }},
+    {Qt::Key_G, Qt::NoModifier, "", "", [](CPlayerDlg& d) { d.SetCameraGrid(!d.CameraGrid()); }},
     {Qt::Key_F, Qt::NoModifier, QT_TRANSLATE_NOOP("CPlayerDlg", "f, F11"), QT_TRANSLATE_NOOP("CPlayerDlg", "full screen (Escape leaves it)"), [](CPlayerDlg& d) { d.ToggleFullScreen(); }},
     {Qt::Key_F11, Qt::NoModifier, "", "", [](CPlayerDlg& d) { d.ToggleFullScreen(); }},
     {Qt::Key_PageUp, Qt::NoModifier, QT_TRANSLATE_NOOP("CPlayerDlg", "PgUp / PgDn"), QT_TRANSLATE_NOOP("CPlayerDlg", "previous / next recording"), [](CPlayerDlg& d) { d.OnBnClickedPrev(); }},
@@ -144,13 +151,10 @@ void CPlayerDlg::TogglePair()
 {
     if (!IsOpen(mainPlayer_.GetState()) && mainPlayer_.GetState() != Stopped)
         return;
-    const bool start = mainPlayer_.GetState() != Running;
-    for (CMediaPlayer* p : {&mainPlayer_, &secondPlayer_}) {
-        if (start && p->GetState() != Running)
-            p->TogglePlayPause();
-        else if (!start)
-            p->Pause();
-    }
+    if (mainPlayer_.GetState() != Running)
+        cameras_.Start();
+    else
+        cameras_.Pause();
     userStopped_ = 0;
 }
 
@@ -162,9 +166,7 @@ void CPlayerDlg::SeekPairBy(double seconds)
 
 void CPlayerDlg::StepPair(bool forward)
 {
-    mainPlayer_.StepFrame(forward);
-    if (IsOpen(secondPlayer_.GetState()))
-        secondPlayer_.StepFrame(forward);
+    cameras_.StepFrame(forward);
 }
 
 int CPlayerDlg::NearestRateIndex(double rate)
@@ -180,8 +182,7 @@ int CPlayerDlg::NearestRateIndex(double rate)
 void CPlayerDlg::SetPairRate(int index)
 {
     rateIndex_ = std::clamp(index, 0, kForwardRates - 1);
-    mainPlayer_.SetRate(rateIndex_);
-    secondPlayer_.SetRate(rateIndex_);
+    cameras_.SetRate(rateIndex_);
     // The speed stays on screen while it is not 1x.
     rateText_->setText(QString("%1x").arg(kRates[rateIndex_]));
     rateText_->setVisible(rateIndex_ != 0);

@@ -237,18 +237,22 @@ CPngButton* CPlayerDlg::Button(int id) const
 void CPlayerDlg::CreateViews()
 {
     const QRect video = Layout::kVideo.Rect();
-    mainView_ = new CDlgVideoView(this);
-    mainView_->SetPlayer(&mainPlayer_);
+    for (std::size_t camera = 0; camera < views_.size(); ++camera) {
+        auto* view = new CDlgVideoView(this);
+        view->SetPlayer(&cameras_.Player(camera));
+        // The followers' notices pass the window too, and a click on a small
+        // view makes its camera the large one.
+        view->installEventFilter(this);
+        view->setAttribute(Qt::WA_NoMousePropagation);  // presses on the pictures never drag
+        view->hide();
+        views_[camera] = view;
+    }
+    mainView_ = views_[0];
+    secondView_ = views_[1];
     mainView_->setGeometry(video);
     mainView_->show();
-    secondView_ = new CDlgVideoView(this);
-    secondView_->SetPlayer(&secondPlayer_);
     secondView_->setGeometry(Layout::SecondViewRect());
-    secondView_->hide();
-    secondView_->installEventFilter(this);  // its player's notices pass the window too
-    // Presses on the pictures and the waveform are theirs: they never drag.
-    for (QWidget* w : std::initializer_list<QWidget*>{mainView_, secondView_, waveform_})
-        w->setAttribute(Qt::WA_NoMousePropagation);
+    waveform_->setAttribute(Qt::WA_NoMousePropagation);
     // Control 1000 lies over the main view until the first recording is opened.
     idlePlaceholder_ = new IdlePicture(this, idleImage_);
     idlePlaceholder_->setGeometry(video);
@@ -321,9 +325,7 @@ void CPlayerDlg::ShowSecondView(bool show)
         PlaceLabelledButtons();
     }
     secondViewShown_ = show;
-    secondView_->setVisible(show);
-    listView_->setVisible(!show && !eventsShown_);
-    eventsView_->setVisible(!show && eventsShown_);
+    PlaceViews();
 }
 
 void CPlayerDlg::paintEvent(QPaintEvent* event)
@@ -410,6 +412,8 @@ void CPlayerDlg::contextMenuEvent(QContextMenuEvent* event)
     QAction* colours = menu.addAction(tr("Route coloured by speed"), this, [this](bool on) { SetSpeedColours(on); });
     colours->setCheckable(true);
     colours->setChecked(speedColours_);
+    menu.addSeparator();
+    AddViewMenu(menu);
     menu.addSeparator();
     AddEventsMenu(menu);
     menu.addSeparator();

@@ -3,7 +3,7 @@
 
 #include "PlayerDlg.h"
 
-#include "library/CompanionPath.h"
+#include "library/CameraSet.h"
 #include "map/DlgMap.h"
 #include "skin/BitmapSlider.h"
 #include "skin/PngButton.h"
@@ -40,7 +40,7 @@ void CPlayerDlg::ShowMessage(const QString& text, bool error)
 
 void CPlayerDlg::PlayFile(int direction)
 {
-    if (Active(mainPlayer_.GetState()) || Active(secondPlayer_.GetState()))
+    if (Active(mainPlayer_.GetState()) || Active(cameras_.Player(1).GetState()))
         StopPair();
     if (direction == 1) {
         if (currentIndex_ >= listView_->RowCount() - 1)
@@ -76,14 +76,11 @@ void CPlayerDlg::PlayFile(int direction)
             ShowClipMarks();
             SendRoute();  // the last recording's route goes at once
             ReadTrack(node);
-            // Both stand on their first frame before either starts, so the
-            // pair begins in step.
-            OpenCompanion(node);
-            mainPlayer_.TogglePlayPause();
-            if (companionOpen_)
-                secondPlayer_.TogglePlayPause();
+            // Every camera stands on its first frame before any starts, so
+            // the set begins in step.
+            OpenCompanions(node);
+            cameras_.TogglePlayPause();
             ApplyVolume(volumeLevel_);
-            secondPlayer_.SetVolumeLevel(0);  // the companion plays at the lowest level
             QTimer::singleShot(0, this, &CPlayerDlg::PrepareFollowing);
         }
         listView_->setFocus();
@@ -131,37 +128,33 @@ void CPlayerDlg::SendRoute()
     mapView_->renderPolyLine();
 }
 
-// The rear recording of `node`; empty when it has none. A name no companion
-// rule applies to gives itself back: no rear camera.
-QString CPlayerDlg::CompanionOf(const tagFileNode& node)
+// The other cameras of `node`'s moment that exist, in the set's order.
+std::vector<QString> CPlayerDlg::CompanionsOf(const tagFileNode& node)
 {
-    const std::string companion = DeriveCompanionPath(node.path, node.isNT96650A != 0, [](const std::string& path) {
-        return QFileInfo::exists(QString::fromStdString(path));
+    std::vector<QString> others;
+    for (const CameraFile& camera : CameraSetOf(node.path, node.isNT96650A != 0))
+        if (camera.path != node.path)
+            others.push_back(QString::fromStdString(camera.path));
+    return others;
+}
+
+// Without other cameras their players are closed, so that nothing stale
+// shows or starts, and the list takes the secondary place. Each follower's
+// notices go to its own view, as its picture does.
+void CPlayerDlg::OpenCompanions(const tagFileNode& node)
+{
+    cameraPlaces_.clear();
+    for (const CameraFile& camera : CameraSetOf(node.path, node.isNT96650A != 0))
+        cameraPlaces_.push_back(camera.place);
+    cameras_.OpenFollowers(CompanionsOf(node), [this](std::size_t camera) {
+        return static_cast<QWidget*>(views_[camera]);
     });
-    if (companion == node.path || !QFileInfo::exists(QString::fromStdString(companion)))
-        return {};
-    return QString::fromStdString(companion);
+    PlaceViews();
+    ShowSecondView(cameras_.Count() > 1);
 }
 
-void CPlayerDlg::OpenCompanion(const tagFileNode& node)
-{
-    const QString companion = CompanionOf(node);
-    companionOpen_ = false;
-    // Without a rear camera the rear player is closed, so that nothing stale
-    // shows or starts, and the list takes the secondary place.
-    if (companion.isEmpty() || secondPlayer_.OpenFile(companion, secondView_, secondView_) != S_OK) {
-        secondPlayer_.CloseClip();
-        secondView_->update();
-        ShowSecondView(false);
-        return;
-    }
-    // The companion's notices go to its own view, as its picture does.
-    companionOpen_ = true;
-    ShowSecondView(true);
-}
-
-// With Cycle on, the next recording of the list (front and rear) waits on
-// its first frame while this one plays, so the cut between them shows no
+// With Cycle on, the next recording of the list (every camera of it) waits
+// on its first frame while this one plays, so the cut between them shows no
 // black picture and no pause.
 void CPlayerDlg::PrepareFollowing()
 {
@@ -169,12 +162,10 @@ void CPlayerDlg::PrepareFollowing()
     if (!cycleMode_ || !IsOpen(mainPlayer_.GetState()) || recordings_.GetNode(currentIndex_ + 1, next) != 0 ||
         !next.damage.empty())  // a damaged one cannot be played: it is offered for repair instead
         return;
-    mainPlayer_.PrepareNext(QString::fromStdString(next.path));
-    const QString companion = CompanionOf(next);
-    if (companion.isEmpty())
-        secondPlayer_.DropPrepared();
-    else
-        secondPlayer_.PrepareNext(companion);
+    std::vector<QString> files{QString::fromStdString(next.path)};
+    for (const QString& other : CompanionsOf(next))
+        files.push_back(other);
+    cameras_.PrepareNext(files);
 }
 
 void CPlayerDlg::OnTimer1()
@@ -182,7 +173,7 @@ void CPlayerDlg::OnTimer1()
     const PlayState s = mainPlayer_.GetState();
     if (Active(s)) {
         SyncToPosition();
-        KeepRearInStep();
+        cameras_.KeepInStep();
     }
     ShowEventScanProgress();
     ShowClipProgress();
@@ -193,40 +184,6 @@ void CPlayerDlg::OnTimer1()
         play->setText(label);
         play->LoadImage(s == Running ? 167 : 152);
     }
-}
-
-// The rear picture follows the front one. A small gap closes by playing the
-// rear a little faster or slower (a seek would stall its picture); only a
-// gap over half a second is sought across, and a seek under way is let land
-// rather than asked for again. A change of speed shows in the position only
-// after the audio buffered at the old speed has played (about 0.3 s), so the
-// part of the gap the current speed is already closing is counted off. At
-// the pair's speed r a nudge closes the gap r times faster, so the nudge is
-// divided by r: the loop behaves the same at every speed instead of swinging
-// from ahead to behind at 3x and 8x.
-void CPlayerDlg::KeepRearInStep()
-{
-    constexpr double kGain = 2.0;        // speed change per second of gap at 1x
-    constexpr double kMostNudge = 0.15;  // at most 15 % faster or slower
-    constexpr double kLatency = 0.3;     // seconds before a change of speed shows
-    constexpr double kSeekGap = 0.5;     // seconds
-    constexpr double kInStep = 0.008;    // seconds: close enough to leave alone
-    if (!companionOpen_ || mainPlayer_.GetState() != Running || secondPlayer_.GetState() != Running ||
-        mainPlayer_.SeekPending() || secondPlayer_.SeekPending())
-        return;
-    const double front = mainPlayer_.GetPosition();
-    if (front >= secondPlayer_.GetDuration())
-        return;
-    const double gap = front - secondPlayer_.GetPosition();  // positive: the rear is behind
-    if (std::abs(gap) > kSeekGap) {
-        secondPlayer_.NudgeSpeed(1.0);
-        secondPlayer_.SetPosition(front);
-        return;
-    }
-    const double rate = std::max(std::fabs(mainPlayer_.GetRate()), 0.25);
-    const double coming = gap - (secondPlayer_.SpeedNudge() - 1.0) * rate * kLatency;
-    const double nudge = std::clamp(coming * kGain / rate, -kMostNudge, kMostNudge);
-    secondPlayer_.NudgeSpeed(std::abs(coming) < kInStep ? 1.0 : 1.0 + nudge);
 }
 
 void CPlayerDlg::SyncToPosition(bool jump)
@@ -266,11 +223,9 @@ bool CPlayerDlg::CheckRecordingPresent()
     const QString name = file.fileName();
     playingPath_.clear();
     userStopped_ = 1;
-    mainPlayer_.CloseClip();
-    secondPlayer_.CloseClip();
-    companionOpen_ = false;
-    mainView_->update();
-    secondView_->update();
+    cameras_.Close();
+    for (CDlgVideoView* view : views_)
+        view->update();
     SyncToPosition();
     ShowMessage(tr("The recording is no longer there: %1").arg(name), true);
     return false;
@@ -303,16 +258,18 @@ bool CPlayerDlg::event(QEvent* event)
 
 bool CPlayerDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == WM_GRAPHNOTIFY && watched == secondView_) {
+    if (event->type() == WM_GRAPHNOTIFY && watched != this && IsCameraView(watched)) {
         OnGraphNotify();  // the window sees its children's notices too
         return true;
     }
     // Only the left button seeks: the pair pauses for it alone.
     if (event->type() == QEvent::MouseButtonPress && watched == seekBar_ &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        mainPlayer_.Pause();
-        secondPlayer_.Pause();
+        cameras_.Pause();
     }
+    if (event->type() == QEvent::MouseButtonPress && watched != mainView_ && IsCameraView(watched) &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        ShowCameraLarge(cameras_.CameraOf(static_cast<CDlgVideoView*>(watched)->Player()));
     if (event->type() == QEvent::ContextMenu && watched == seekBar_) {
         const auto* menu = static_cast<QContextMenuEvent*>(event);
         if (ShowSeekBarEventMenu(menu->pos(), menu->globalPos()))

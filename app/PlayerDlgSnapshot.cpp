@@ -33,15 +33,11 @@ void CPlayerDlg::WithPairPaused(const std::function<void()>& command)
     if (s == Stopped || s == Closed)
         return;
     const bool resume = s == Running;
-    if (resume) {
-        mainPlayer_.Pause();
-        secondPlayer_.Pause();
-    }
+    if (resume)
+        cameras_.Pause();
     command();
-    if (resume) {
-        mainPlayer_.TogglePlayPause();
-        secondPlayer_.TogglePlayPause();
-    }
+    if (resume)
+        cameras_.TogglePlayPause();
 }
 
 void CPlayerDlg::OnBnClickedCapture()
@@ -121,7 +117,7 @@ void CPlayerDlg::PrintInformation(QPrinter& printer)
         t.bottom = static_cast<int>(t.Width() * (static_cast<double>(front.height()) / front.width()) + t.top);
         p.drawImage(t.Rect(), front);
     }
-    const QImage rear = secondPlayer_.GetCurrentImage();
+    const QImage rear = cameras_.Player(1).GetCurrentImage();
     if (!rear.isNull()) {
         t.top = t.bottom + 10;
         t.bottom = static_cast<int>((t.Width() / 2) * (static_cast<double>(rear.height()) / rear.width()) + t.top);

@@ -74,6 +74,18 @@ inline QRect SecondViewRect()
     return QRect(r.right() + 1 + 8, r.top() + 32, 320, 240);
 }
 
+// `count` pictures of 4:3 cameras tiled over `area`: one fills it, up to four
+// in two columns, up to six in three; rows as many as needed, the last row's
+// pictures as wide as the others.
+inline QRect TileRect(const QRect& area, int index, int count)
+{
+    count = count < 1 ? 1 : count;
+    const int columns = count <= 1 ? 1 : count <= 4 ? 2 : 3;
+    const int rows = (count + columns - 1) / columns;
+    const int w = area.width() / columns, h = area.height() / rows;
+    return QRect(area.left() + index % columns * w, area.top() + index / columns * h, w, h);
+}
+
 // Instruments drawn on the skin.
 inline constexpr int kSpeedCentreX = 776;
 inline constexpr int kSpeedCentreY = 684;

@@ -726,6 +726,54 @@ GPS-Koordinaten: Länge - %5  Breite - %6</translation>
         <source>Repair failed! %1: %2</source>
         <translation>Reparatur fehlgeschlagen! %1: %2</translation>
     </message>
+    <message>
+        <source>Small view %1</source>
+        <translation>Kleine Ansicht %1</translation>
+    </message>
+    <message>
+        <source>Another camera of the moment; a click shows it large</source>
+        <translation>Eine weitere Kamera dieses Moments; ein Klick zeigt sie groß</translation>
+    </message>
+    <message>
+        <source>Rear camera</source>
+        <translation>Heckkamera</translation>
+    </message>
+    <message>
+        <source>Cabin camera</source>
+        <translation>Innenraumkamera</translation>
+    </message>
+    <message>
+        <source>Left repeater</source>
+        <translation>Seitenkamera links</translation>
+    </message>
+    <message>
+        <source>Right repeater</source>
+        <translation>Seitenkamera rechts</translation>
+    </message>
+    <message>
+        <source>Left pillar</source>
+        <translation>B-Säule links</translation>
+    </message>
+    <message>
+        <source>Right pillar</source>
+        <translation>B-Säule rechts</translation>
+    </message>
+    <message>
+        <source>Cameras in a grid</source>
+        <translation>Kameras im Raster</translation>
+    </message>
+    <message>
+        <source>%1  %2 large</source>
+        <translation>%1  %2 groß</translation>
+    </message>
+    <message>
+        <source>1 … 6 / g</source>
+        <translation>1 … 6 / g</translation>
+    </message>
+    <message>
+        <source>that camera large / all in a grid</source>
+        <translation>diese Kamera groß / alle im Raster</translation>
+    </message>
 </context>
 <context>
     <name>CSkinHeaderCtrl</name>

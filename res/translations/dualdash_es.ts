@@ -726,6 +726,54 @@ Coordenadas GPS: longitud - %5  latitud - %6</translation>
         <source>Repair failed! %1: %2</source>
         <translation>¡Error al reparar! %1: %2</translation>
     </message>
+    <message>
+        <source>Small view %1</source>
+        <translation>Vista pequeña %1</translation>
+    </message>
+    <message>
+        <source>Another camera of the moment; a click shows it large</source>
+        <translation>Otra cámara del momento; un clic la muestra en grande</translation>
+    </message>
+    <message>
+        <source>Rear camera</source>
+        <translation>Cámara trasera</translation>
+    </message>
+    <message>
+        <source>Cabin camera</source>
+        <translation>Cámara interior</translation>
+    </message>
+    <message>
+        <source>Left repeater</source>
+        <translation>Repetidor izquierdo</translation>
+    </message>
+    <message>
+        <source>Right repeater</source>
+        <translation>Repetidor derecho</translation>
+    </message>
+    <message>
+        <source>Left pillar</source>
+        <translation>Pilar izquierdo</translation>
+    </message>
+    <message>
+        <source>Right pillar</source>
+        <translation>Pilar derecho</translation>
+    </message>
+    <message>
+        <source>Cameras in a grid</source>
+        <translation>Cámaras en cuadrícula</translation>
+    </message>
+    <message>
+        <source>%1  %2 large</source>
+        <translation>%1  %2 en grande</translation>
+    </message>
+    <message>
+        <source>1 … 6 / g</source>
+        <translation>1 … 6 / g</translation>
+    </message>
+    <message>
+        <source>that camera large / all in a grid</source>
+        <translation>esa cámara en grande / todas en cuadrícula</translation>
+    </message>
 </context>
 <context>
     <name>CSkinHeaderCtrl</name>

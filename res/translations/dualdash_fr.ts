@@ -656,7 +656,7 @@ Coordonnées GPS&#xa0;: longitude - %5  latitude - %6</translation>
     </message>
     <message>
         <source>no index</source>
-        <translation>pas d'index</translation>
+        <translation>pas d&apos;index</translation>
     </message>
     <message>
         <source>index cut short</source>
@@ -668,7 +668,7 @@ Coordonnées GPS&#xa0;: longitude - %5  latitude - %6</translation>
     </message>
     <message>
         <source>%1 is damaged: %2. A power loss cut this recording off before the camera finished it, so it cannot be played as it is.</source>
-        <translation>%1 est endommagé : %2. Une coupure de courant a interrompu cet enregistrement avant que la caméra ne le termine ; il ne peut pas être lu en l’état.</translation>
+        <translation>%1 est endommagé&#xa0;: %2. Une coupure de courant a interrompu cet enregistrement avant que la caméra ne le termine&#xa0;; il ne peut pas être lu en l’état.</translation>
     </message>
     <message>
         <source>No healthy recording of the same camera lies beside it to rebuild it from. Choose one the same camera made.</source>
@@ -680,11 +680,11 @@ Coordonnées GPS&#xa0;: longitude - %5  latitude - %6</translation>
     </message>
     <message>
         <source>Damaged: %1 — a power loss cut this recording off. Double-click to repair it.</source>
-        <translation>Endommagé : %1 — une coupure de courant a interrompu cet enregistrement. Double-cliquez pour le réparer.</translation>
+        <translation>Endommagé&#xa0;: %1 — une coupure de courant a interrompu cet enregistrement. Double-cliquez pour le réparer.</translation>
     </message>
     <message>
         <source>%1 is damaged (%2). Another repair is under way: try again once it has ended.</source>
-        <translation>%1 est endommagé (%2). Une autre réparation est en cours : réessayez une fois qu’elle sera terminée.</translation>
+        <translation>%1 est endommagé (%2). Une autre réparation est en cours&#xa0;: réessayez une fois qu’elle sera terminée.</translation>
     </message>
     <message>
         <source>Repair recording</source>
@@ -712,7 +712,7 @@ Coordonnées GPS&#xa0;: longitude - %5  latitude - %6</translation>
     </message>
     <message>
         <source>%1 cannot be written: a folder for the repaired recording</source>
-        <translation>%1 n’est pas accessible en écriture : un dossier pour l’enregistrement réparé</translation>
+        <translation>%1 n’est pas accessible en écriture&#xa0;: un dossier pour l’enregistrement réparé</translation>
     </message>
     <message>
         <source>Repairing %1</source>
@@ -720,11 +720,59 @@ Coordonnées GPS&#xa0;: longitude - %5  latitude - %6</translation>
     </message>
     <message>
         <source>Repairing %1 was cancelled; nothing was written.</source>
-        <translation>La réparation de %1 a été annulée ; rien n’a été écrit.</translation>
+        <translation>La réparation de %1 a été annulée&#xa0;; rien n’a été écrit.</translation>
     </message>
     <message>
         <source>Repair failed! %1: %2</source>
-        <translation>Échec de la réparation ! %1 : %2</translation>
+        <translation>Échec de la réparation&#xa0;! %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Small view %1</source>
+        <translation>Petite vue %1</translation>
+    </message>
+    <message>
+        <source>Another camera of the moment; a click shows it large</source>
+        <translation>Une autre caméra du moment ; un clic l’affiche en grand</translation>
+    </message>
+    <message>
+        <source>Rear camera</source>
+        <translation>Caméra arrière</translation>
+    </message>
+    <message>
+        <source>Cabin camera</source>
+        <translation>Caméra intérieure</translation>
+    </message>
+    <message>
+        <source>Left repeater</source>
+        <translation>Répétiteur gauche</translation>
+    </message>
+    <message>
+        <source>Right repeater</source>
+        <translation>Répétiteur droit</translation>
+    </message>
+    <message>
+        <source>Left pillar</source>
+        <translation>Montant gauche</translation>
+    </message>
+    <message>
+        <source>Right pillar</source>
+        <translation>Montant droit</translation>
+    </message>
+    <message>
+        <source>Cameras in a grid</source>
+        <translation>Caméras en grille</translation>
+    </message>
+    <message>
+        <source>%1  %2 large</source>
+        <translation>%1  %2 en grand</translation>
+    </message>
+    <message>
+        <source>1 … 6 / g</source>
+        <translation>1 … 6 / g</translation>
+    </message>
+    <message>
+        <source>that camera large / all in a grid</source>
+        <translation>cette caméra en grand / toutes en grille</translation>
     </message>
 </context>
 <context>

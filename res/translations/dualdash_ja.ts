@@ -726,6 +726,54 @@ GPS 座標: 経度 - %5  緯度 - %6</translation>
         <source>Repair failed! %1: %2</source>
         <translation>修復に失敗しました! %1: %2</translation>
     </message>
+    <message>
+        <source>Small view %1</source>
+        <translation>小画面 %1</translation>
+    </message>
+    <message>
+        <source>Another camera of the moment; a click shows it large</source>
+        <translation>同じ時点の別のカメラ。クリックで大きく表示</translation>
+    </message>
+    <message>
+        <source>Rear camera</source>
+        <translation>リアカメラ</translation>
+    </message>
+    <message>
+        <source>Cabin camera</source>
+        <translation>車内カメラ</translation>
+    </message>
+    <message>
+        <source>Left repeater</source>
+        <translation>左リピーター</translation>
+    </message>
+    <message>
+        <source>Right repeater</source>
+        <translation>右リピーター</translation>
+    </message>
+    <message>
+        <source>Left pillar</source>
+        <translation>左ピラー</translation>
+    </message>
+    <message>
+        <source>Right pillar</source>
+        <translation>右ピラー</translation>
+    </message>
+    <message>
+        <source>Cameras in a grid</source>
+        <translation>カメラをグリッド表示</translation>
+    </message>
+    <message>
+        <source>%1  %2 large</source>
+        <translation>%1  %2 を大きく</translation>
+    </message>
+    <message>
+        <source>1 … 6 / g</source>
+        <translation>1 … 6 / g</translation>
+    </message>
+    <message>
+        <source>that camera large / all in a grid</source>
+        <translation>そのカメラを大きく / 全てグリッド</translation>
+    </message>
 </context>
 <context>
     <name>CSkinHeaderCtrl</name>

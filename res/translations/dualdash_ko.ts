@@ -726,6 +726,54 @@ GPS 좌표: 경도 - %5  위도 - %6</translation>
         <source>Repair failed! %1: %2</source>
         <translation>복구 실패! %1: %2</translation>
     </message>
+    <message>
+        <source>Small view %1</source>
+        <translation>작은 화면 %1</translation>
+    </message>
+    <message>
+        <source>Another camera of the moment; a click shows it large</source>
+        <translation>같은 순간의 다른 카메라. 클릭하면 크게 표시</translation>
+    </message>
+    <message>
+        <source>Rear camera</source>
+        <translation>후방 카메라</translation>
+    </message>
+    <message>
+        <source>Cabin camera</source>
+        <translation>실내 카메라</translation>
+    </message>
+    <message>
+        <source>Left repeater</source>
+        <translation>왼쪽 리피터</translation>
+    </message>
+    <message>
+        <source>Right repeater</source>
+        <translation>오른쪽 리피터</translation>
+    </message>
+    <message>
+        <source>Left pillar</source>
+        <translation>왼쪽 필러</translation>
+    </message>
+    <message>
+        <source>Right pillar</source>
+        <translation>오른쪽 필러</translation>
+    </message>
+    <message>
+        <source>Cameras in a grid</source>
+        <translation>카메라 격자 보기</translation>
+    </message>
+    <message>
+        <source>%1  %2 large</source>
+        <translation>%1  %2 크게</translation>
+    </message>
+    <message>
+        <source>1 … 6 / g</source>
+        <translation>1 … 6 / g</translation>
+    </message>
+    <message>
+        <source>that camera large / all in a grid</source>
+        <translation>해당 카메라 크게 / 모두 격자로</translation>
+    </message>
 </context>
 <context>
     <name>CSkinHeaderCtrl</name>

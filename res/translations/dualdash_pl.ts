@@ -726,6 +726,54 @@ Współrzędne GPS: długość - %5  szerokość - %6</translation>
         <source>Repair failed! %1: %2</source>
         <translation>Naprawa nie powiodła się! %1: %2</translation>
     </message>
+    <message>
+        <source>Small view %1</source>
+        <translation>Mały widok %1</translation>
+    </message>
+    <message>
+        <source>Another camera of the moment; a click shows it large</source>
+        <translation>Inna kamera tej chwili; kliknięcie pokazuje ją w dużym widoku</translation>
+    </message>
+    <message>
+        <source>Rear camera</source>
+        <translation>Kamera tylna</translation>
+    </message>
+    <message>
+        <source>Cabin camera</source>
+        <translation>Kamera wewnętrzna</translation>
+    </message>
+    <message>
+        <source>Left repeater</source>
+        <translation>Kamera boczna lewa</translation>
+    </message>
+    <message>
+        <source>Right repeater</source>
+        <translation>Kamera boczna prawa</translation>
+    </message>
+    <message>
+        <source>Left pillar</source>
+        <translation>Słupek lewy</translation>
+    </message>
+    <message>
+        <source>Right pillar</source>
+        <translation>Słupek prawy</translation>
+    </message>
+    <message>
+        <source>Cameras in a grid</source>
+        <translation>Kamery w siatce</translation>
+    </message>
+    <message>
+        <source>%1  %2 large</source>
+        <translation>%1  %2 w dużym widoku</translation>
+    </message>
+    <message>
+        <source>1 … 6 / g</source>
+        <translation>1 … 6 / g</translation>
+    </message>
+    <message>
+        <source>that camera large / all in a grid</source>
+        <translation>ta kamera duża / wszystkie w siatce</translation>
+    </message>
 </context>
 <context>
     <name>CSkinHeaderCtrl</name>

@@ -726,6 +726,54 @@ GPS coordinate: Longitude - %5  Latitude - %6</source>
         <source>Repair failed! %1: %2</source>
         <translation>Не удалось восстановить! %1: %2</translation>
     </message>
+    <message>
+        <source>Small view %1</source>
+        <translation>Малый вид %1</translation>
+    </message>
+    <message>
+        <source>Another camera of the moment; a click shows it large</source>
+        <translation>Другая камера этого момента; щелчок показывает её крупно</translation>
+    </message>
+    <message>
+        <source>Rear camera</source>
+        <translation>Задняя камера</translation>
+    </message>
+    <message>
+        <source>Cabin camera</source>
+        <translation>Камера салона</translation>
+    </message>
+    <message>
+        <source>Left repeater</source>
+        <translation>Левый повторитель</translation>
+    </message>
+    <message>
+        <source>Right repeater</source>
+        <translation>Правый повторитель</translation>
+    </message>
+    <message>
+        <source>Left pillar</source>
+        <translation>Левая стойка</translation>
+    </message>
+    <message>
+        <source>Right pillar</source>
+        <translation>Правая стойка</translation>
+    </message>
+    <message>
+        <source>Cameras in a grid</source>
+        <translation>Камеры сеткой</translation>
+    </message>
+    <message>
+        <source>%1  %2 large</source>
+        <translation>%1  %2 крупно</translation>
+    </message>
+    <message>
+        <source>1 … 6 / g</source>
+        <translation>1 … 6 / g</translation>
+    </message>
+    <message>
+        <source>that camera large / all in a grid</source>
+        <translation>эта камера крупно / все сеткой</translation>
+    </message>
 </context>
 <context>
     <name>CSkinHeaderCtrl</name>

@@ -726,6 +726,54 @@ GPS 坐标：经度 - %5  纬度 - %6</translation>
         <source>Repair failed! %1: %2</source>
         <translation>修复失败！%1：%2</translation>
     </message>
+    <message>
+        <source>Small view %1</source>
+        <translation>小画面 %1</translation>
+    </message>
+    <message>
+        <source>Another camera of the moment; a click shows it large</source>
+        <translation>同一时刻的另一台摄像头；单击可放大显示</translation>
+    </message>
+    <message>
+        <source>Rear camera</source>
+        <translation>后摄像头</translation>
+    </message>
+    <message>
+        <source>Cabin camera</source>
+        <translation>车内摄像头</translation>
+    </message>
+    <message>
+        <source>Left repeater</source>
+        <translation>左侧转向灯摄像头</translation>
+    </message>
+    <message>
+        <source>Right repeater</source>
+        <translation>右侧转向灯摄像头</translation>
+    </message>
+    <message>
+        <source>Left pillar</source>
+        <translation>左立柱摄像头</translation>
+    </message>
+    <message>
+        <source>Right pillar</source>
+        <translation>右立柱摄像头</translation>
+    </message>
+    <message>
+        <source>Cameras in a grid</source>
+        <translation>摄像头网格显示</translation>
+    </message>
+    <message>
+        <source>%1  %2 large</source>
+        <translation>%1  %2 放大</translation>
+    </message>
+    <message>
+        <source>1 … 6 / g</source>
+        <translation>1 … 6 / g</translation>
+    </message>
+    <message>
+        <source>that camera large / all in a grid</source>
+        <translation>该摄像头放大 / 全部网格</translation>
+    </message>
 </context>
 <context>
     <name>CSkinHeaderCtrl</name>

@@ -306,7 +306,8 @@ private slots:
             idle.show();
             QCOMPARE(PickFromMenu(idle, "Export track…"),
                      QStringList({"About Player...", "Speed in km/h", "Speed in mph", "Export track… (off)",
-                                  "Export drive's track… (off)", "Route coloured by speed", "Impact threshold", "Events list",
+                                  "Export drive's track… (off)", "Route coloured by speed", "Cameras in a grid (off)",
+                                  "Impact threshold", "Events list",
                                   "Clip start here (off)", "Clip end here (off)", "Clear the clip's marks (off)",
                                   "Save clip… (off)", "Minimize", "Close"}));
         }
