@@ -1,26 +1,82 @@
 #include "CameraSet.h"
 
+#include "CameraNaming.h"
 #include "CompanionPath.h"
 
+#include <cctype>
 #include <filesystem>
+#include <optional>
+
+namespace fs = std::filesystem;
 
 namespace {
 
 bool FileExists(const std::string& path)
 {
     std::error_code error;
-    return std::filesystem::is_regular_file(path, error);
+    return fs::is_regular_file(path, error);
+}
+
+std::string WithExtensionCase(const fs::path& path, bool upper)
+{
+    std::string extension = path.extension().string();
+    for (char& c : extension) {
+        const auto byte = static_cast<unsigned char>(c);
+        c = static_cast<char>(upper ? std::toupper(byte) : std::tolower(byte));
+    }
+    return fs::path(path).replace_extension(extension).string();
+}
+
+// The sibling's file as written, or with its extension upper or lower case:
+// the cameras agree on their names' case, not always on the extension's.
+std::optional<std::string> ExistingSpelling(const fs::path& sibling,
+                                            const std::function<bool(const std::string&)>& exists)
+{
+    for (const std::string& spelling :
+         {sibling.string(), WithExtensionCase(sibling, true), WithExtensionCase(sibling, false)}) {
+        if (exists(spelling))
+            return spelling;
+    }
+    return std::nullopt;
+}
+
+std::vector<CameraFile> NamedSet(const std::string& path, const CameraName& name,
+                                 const std::function<bool(const std::string&)>& exists)
+{
+    const fs::path folder = fs::path(path).parent_path();
+    std::vector<CameraFile> set;
+    for (std::size_t i = 0; i < name.members.size() && set.size() < kMaxCameras; ++i) {
+        if (i == name.own)
+            set.push_back({name.place, path});
+        else if (auto found = ExistingSpelling(folder / name.members[i].path, exists))
+            set.push_back({name.members[i].place, *found});
+    }
+    return set;
+}
+
+std::vector<CameraFile> PairSet(const std::string& path, bool isNT96650A,
+                                const std::function<bool(const std::string&)>& exists)
+{
+    std::vector<CameraFile> set{{CameraPlace::Front, path}};
+    const std::string rear = DeriveCompanionPath(path, isNT96650A, exists);
+    if (rear != path && exists(rear))
+        set.push_back({CameraPlace::Rear, rear});
+    return set;
 }
 
 }  // namespace
 
 std::vector<CameraFile> CameraSetOf(const std::string& path, bool isNT96650A)
 {
-    std::vector<CameraFile> set{{CameraPlace::Front, path}};
-    const std::string rear = DeriveCompanionPath(path, isNT96650A, FileExists);
-    if (rear != path && FileExists(rear))
-        set.push_back({CameraPlace::Rear, rear});
-    return set;
+    return CameraSetOf(path, isNT96650A, FileExists);
+}
+
+std::vector<CameraFile> CameraSetOf(const std::string& path, bool isNT96650A,
+                                    const std::function<bool(const std::string&)>& exists)
+{
+    if (auto name = ReadCameraName(fs::path(path).filename().string()))
+        return NamedSet(path, *name, exists);
+    return PairSet(path, isNT96650A, exists);
 }
 
 const char* CameraPlaceName(CameraPlace place)

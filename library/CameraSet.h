@@ -5,6 +5,7 @@
 // those names and the files that exist.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,11 +19,17 @@ struct CameraFile {
 // No car records more views than a Tesla's six.
 inline constexpr std::size_t kMaxCameras = 6;
 
-// The recording at `path` first (as the front, or as the camera its name
-// says), then the other cameras of its moment that exist, in the family's
-// order; at most kMaxCameras. A lone camera's set holds itself alone.
+// The cameras of the moment the recording at `path` belongs to, in the
+// family's order (the front first when it exists, whichever camera `path`
+// is): `path` itself at the place its name says, and the others whose files
+// exist (the extension in either case); at most kMaxCameras. A name no
+// family writes is a front, followed by its rear of the A / B naming when
+// that exists. A lone camera's set holds itself alone.
 // `isNT96650A`: the chip's own naming of the pair (read from its side file).
 std::vector<CameraFile> CameraSetOf(const std::string& path, bool isNT96650A);
+// The same with `exists` telling whether a file is there (a folder's listing).
+std::vector<CameraFile> CameraSetOf(const std::string& path, bool isNT96650A,
+                                    const std::function<bool(const std::string&)>& exists);
 
 // A short name of the place, as the user sees it ("Front", "Rear", "Cabin",
 // "Left repeater", ...), in English; the window translates it.

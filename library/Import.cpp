@@ -1,12 +1,15 @@
 #include "Import.h"
 
-#include "track/BlackVueTrack.h"
+#include "CameraNaming.h"
+#include "CameraSet.h"
 
 #include <algorithm>
 #include <cstring>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <strings.h>
 #include <system_error>
@@ -43,26 +46,21 @@ std::vector<FolderFile> ListFiles(const fs::path& folder)
     return files;
 }
 
-bool EndsWith(const std::string& text, const char* tail)
+// A camera other than the front by its family's naming (_R, _I, NR, NI,
+// BlackVue's R and I, a Tesla's -back, -left_repeater, ...).
+bool NamesCompanion(const std::string& base)
 {
-    const std::size_t n = std::strlen(tail);
-    return text.size() >= n && text.compare(text.size() - n, n, tail) == 0;
+    const std::optional<CameraName> name = ReadCameraName(base + ".MP4");
+    return name && name->place != CameraPlace::Front;
 }
 
-// The camera letter of today's cameras' pairs: BlackVue's
-// YYYYMMDD_HHMMSS_<type><camera> and a "_F" / "_R" suffix.
-bool NamesCamera(const std::string& base, char camera)
-{
-    const char suffix[] = {'_', camera, '\0'};
-    return IsBlackVueName(base, camera) || EndsWith(base, suffix);
-}
-
-// An MP4 is a recording of its own unless its name marks the rear camera:
-// B where the MOV names put the camera letter, or R in the pairs above.
+// An MP4 is a recording of its own unless its name marks another camera than
+// the front: B where the MOV names put the camera letter, or a companion's
+// name above.
 bool IsRearMp4Name(const std::string& base)
 {
     const std::size_t n = base.size();
-    return n > 0 && (base[n - 1] == 'B' || (n >= 17 && base[n - 17] == 'B') || NamesCamera(base, 'R'));
+    return n > 0 && (base[n - 1] == 'B' || (n >= 17 && base[n - 17] == 'B') || NamesCompanion(base));
 }
 
 // A repaired recording keeps its camera's name, ".repaired" before the
@@ -100,15 +98,50 @@ bool IsImportFrontFile(const std::string& name, const std::string& extension)
 
 namespace {
 
+// The names the folder's files were recorded as: a repaired copy stands for
+// its camera as the original does.
+std::set<std::string> RecordedNames(const std::vector<FolderFile>& files)
+{
+    std::set<std::string> names;
+    for (const FolderFile& f : files)
+        names.insert(RecordedName(f.base) + f.path.extension().string());
+    return names;
+}
+
+// A companion stands for its moment when no camera before it in its family's
+// order (the front first) is in the folder: a moment is listed once, and no
+// recording vanishes from the list because its front did.
+bool LeadsItsMoment(const FolderFile& f, const std::set<std::string>& recordedNames)
+{
+    const fs::path recorded = f.path.parent_path() / (RecordedName(f.base) + f.path.extension().string());
+    const std::optional<CameraName> name = ReadCameraName(recorded.filename().string());
+    if (!name || name->place == CameraPlace::Front)
+        return false;
+    auto inFolder = [&](const std::string& path) { return recordedNames.count(fs::path(path).filename().string()) != 0; };
+    return CameraSetOf(recorded.string(), false, inFolder).front().path == recorded.string();
+}
+
+// The folder's recordings by `isFront`, and the companions that lead their
+// moment, in the files' order.
+std::vector<const FolderFile*> ListedFiles(const std::vector<FolderFile>& files,
+                                           bool (*isFront)(const std::string&, const std::string&))
+{
+    const std::set<std::string> recordedNames = RecordedNames(files);
+    std::vector<const FolderFile*> listed;
+    for (const FolderFile& f : files) {
+        if (isFront(f.base, f.extension) || LeadsItsMoment(f, recordedNames))
+            listed.push_back(&f);
+    }
+    return listed;
+}
+
 void AddCardFolderFiles(const std::string& folder, std::vector<ImportCandidate>& out)
 {
     std::vector<FolderFile> files = ListFiles(folder);
     std::sort(files.begin(), files.end(),
               [](const FolderFile& a, const FolderFile& b) { return a.path.string() < b.path.string(); });
-    for (const FolderFile& f : files) {
-        if (IsCardFrontFile(f.base, f.extension))
-            out.push_back({f.path.string(), f.base + f.extension, f.extension});
-    }
+    for (const FolderFile* f : ListedFiles(files, IsCardFrontFile))
+        out.push_back({f->path.string(), f->base + f->extension, f->extension});
 }
 
 // How many were new to the list.
@@ -162,10 +195,8 @@ std::vector<ImportCandidate> ListImportFiles(const std::string& folder)
         return c != 0 ? c < 0 : a.path.filename() < b.path.filename();
     });
     std::vector<ImportCandidate> candidates;
-    for (const FolderFile& f : files) {
-        if (IsImportFrontFile(f.base, f.extension))
-            candidates.push_back({f.path.string(), f.path.filename().string(), f.extension});
-    }
+    for (const FolderFile* f : ListedFiles(files, IsImportFrontFile))
+        candidates.push_back({f->path.string(), f->path.filename().string(), f->extension});
     return candidates;
 }
 

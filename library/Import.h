@@ -9,8 +9,11 @@
 
 // `extension` upper-cased, with its point. .MOV and .AVI need the front
 // camera's letter where the recorders put it; an .MP4 is listed unless its
-// name marks the rear camera (B as for .MOV, R in YYYYMMDD_HHMMSS_<type>R or
-// a "_R" suffix), since single-camera recorders mark no camera at all.
+// name marks another camera than the front (B as for .MOV, or a companion's
+// name: _R / _I, NR / NI, BlackVue's R / I, a Tesla's -back, -left_repeater
+// ...), since single-camera recorders mark no camera at all. A folder's
+// listing adds a companion whose front (and every camera before it) is
+// missing: it stands for its moment then.
 bool IsCardFrontFile(const std::string& baseName, const std::string& extension);
 bool IsImportFrontFile(const std::string& baseName, const std::string& extension);
 

@@ -1,5 +1,6 @@
 #include "RecordingList.h"
 
+#include "CameraSet.h"
 #include "track/BinaryFile.h"
 #include "track/DatFile.h"
 #include "track/MovTrack.h"
@@ -98,6 +99,7 @@ tagFileNode MakeFileNode(const std::string& path, const std::string& name, const
         node.isA7L = chip.isA7L;
         node.isNT96650A = chip.isNT96650A;
     }
+    node.cameras = static_cast<int>(CameraSetOf(path, node.isNT96650A != 0).size());
     if (extension == ".MOV") {
         const MovHeaderTime t = ReadMovHeader(file);
         node.timeText = FormatTimeText(t.hour, t.minute, t.second, t.month, t.day, t.year);
