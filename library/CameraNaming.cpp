@@ -5,6 +5,7 @@
 #include <array>
 #include <cctype>
 #include <string_view>
+#include <strings.h>
 
 namespace {
 
@@ -101,6 +102,8 @@ std::optional<CameraName> ReadWithRule(const NamingRule& rule, std::string_view 
     return std::nullopt;
 }
 
+constexpr std::string_view kRepaired = ".repaired";
+
 }  // namespace
 
 std::optional<CameraName> ReadCameraName(const std::string& fileName)
@@ -108,10 +111,26 @@ std::optional<CameraName> ReadCameraName(const std::string& fileName)
     const std::size_t dot = fileName.rfind('.');
     if (dot == std::string::npos || !IsMp4Extension(std::string_view(fileName).substr(dot)))
         return std::nullopt;
-    const std::string_view stem = std::string_view(fileName).substr(0, dot);
+    const std::string stem = RecordedName(fileName.substr(0, dot));
     for (const NamingRule& rule : kRules) {
         if (auto name = ReadWithRule(rule, stem, std::string_view(fileName).substr(dot)))
             return name;
     }
     return std::nullopt;
+}
+
+std::string RecordedName(const std::string& stem)
+{
+    const std::size_t n = kRepaired.size();
+    if (stem.size() > n && strcasecmp(stem.c_str() + stem.size() - n, kRepaired.data()) == 0)
+        return stem.substr(0, stem.size() - n);
+    return stem;
+}
+
+std::string RepairedName(const std::string& fileName)
+{
+    const std::size_t dot = fileName.rfind('.');
+    if (dot == std::string::npos)
+        return fileName + std::string(kRepaired);
+    return fileName.substr(0, dot) + std::string(kRepaired) + fileName.substr(dot);
 }

@@ -24,5 +24,14 @@ struct CameraName {
 
 // The name's place and siblings when a family of the table wrote it; none for
 // a name no family writes (a single camera's, or a pair's A / B naming).
-// Only MP4 recordings (the extension in either case) are named this way.
+// Only MP4 recordings (the extension in either case) are named this way. A
+// repaired copy (NAME.repaired.EXT) is read as its camera named it; its
+// siblings are named as the cameras name them.
 std::optional<CameraName> ReadCameraName(const std::string& fileName);
+
+// A repaired recording keeps its camera's name, ".repaired" (in any case)
+// after the stem: the stem as the camera wrote it.
+std::string RecordedName(const std::string& stem);
+
+// The name a repair gives the copy of `fileName`: NAME.repaired.EXT.
+std::string RepairedName(const std::string& fileName);

@@ -27,15 +27,17 @@ std::string WithExtensionCase(const fs::path& path, bool upper)
     return fs::path(path).replace_extension(extension).string();
 }
 
-// The sibling's file as written, or with its extension upper or lower case:
-// the cameras agree on their names' case, not always on the extension's.
+// The sibling's file as written, or with its extension upper or lower case
+// (the cameras agree on their names' case, not always on the extension's);
+// else a repaired copy of it.
 std::optional<std::string> ExistingSpelling(const fs::path& sibling,
                                             const std::function<bool(const std::string&)>& exists)
 {
-    for (const std::string& spelling :
-         {sibling.string(), WithExtensionCase(sibling, true), WithExtensionCase(sibling, false)}) {
-        if (exists(spelling))
-            return spelling;
+    for (const fs::path& name : {sibling, sibling.parent_path() / RepairedName(sibling.filename().string())}) {
+        for (const std::string& spelling : {name.string(), WithExtensionCase(name, true), WithExtensionCase(name, false)}) {
+            if (exists(spelling))
+                return spelling;
+        }
     }
     return std::nullopt;
 }

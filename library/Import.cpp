@@ -4,7 +4,6 @@
 #include "CameraSet.h"
 
 #include <algorithm>
-#include <cstring>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -63,17 +62,6 @@ bool IsRearMp4Name(const std::string& base)
     return n > 0 && (base[n - 1] == 'B' || (n >= 17 && base[n - 17] == 'B') || NamesCompanion(base));
 }
 
-// A repaired recording keeps its camera's name, ".repaired" before the
-// extension (NAME.repaired.EXT): the camera's letter is read without it.
-std::string RecordedName(const std::string& base)
-{
-    constexpr const char* kRepaired = ".repaired";
-    const std::size_t n = std::strlen(kRepaired);
-    if (base.size() > n && strcasecmp(base.c_str() + base.size() - n, kRepaired) == 0)
-        return base.substr(0, base.size() - n);
-    return base;
-}
-
 }  // namespace
 
 bool IsCardFrontFile(const std::string& name, const std::string& extension)
@@ -98,27 +86,16 @@ bool IsImportFrontFile(const std::string& name, const std::string& extension)
 
 namespace {
 
-// The names the folder's files were recorded as: a repaired copy stands for
-// its camera as the original does.
-std::set<std::string> RecordedNames(const std::vector<FolderFile>& files)
-{
-    std::set<std::string> names;
-    for (const FolderFile& f : files)
-        names.insert(RecordedName(f.base) + f.path.extension().string());
-    return names;
-}
-
 // A companion stands for its moment when no camera before it in its family's
 // order (the front first) is in the folder: a moment is listed once, and no
 // recording vanishes from the list because its front did.
-bool LeadsItsMoment(const FolderFile& f, const std::set<std::string>& recordedNames)
+bool LeadsItsMoment(const FolderFile& f, const std::set<std::string>& namesInFolder)
 {
-    const fs::path recorded = f.path.parent_path() / (RecordedName(f.base) + f.path.extension().string());
-    const std::optional<CameraName> name = ReadCameraName(recorded.filename().string());
+    const std::optional<CameraName> name = ReadCameraName(f.path.filename().string());
     if (!name || name->place == CameraPlace::Front)
         return false;
-    auto inFolder = [&](const std::string& path) { return recordedNames.count(fs::path(path).filename().string()) != 0; };
-    return CameraSetOf(recorded.string(), false, inFolder).front().path == recorded.string();
+    auto inFolder = [&](const std::string& path) { return namesInFolder.count(fs::path(path).filename().string()) != 0; };
+    return CameraSetOf(f.path.string(), false, inFolder).front().path == f.path.string();
 }
 
 // The folder's recordings by `isFront`, and the companions that lead their
@@ -126,10 +103,12 @@ bool LeadsItsMoment(const FolderFile& f, const std::set<std::string>& recordedNa
 std::vector<const FolderFile*> ListedFiles(const std::vector<FolderFile>& files,
                                            bool (*isFront)(const std::string&, const std::string&))
 {
-    const std::set<std::string> recordedNames = RecordedNames(files);
+    std::set<std::string> namesInFolder;
+    for (const FolderFile& f : files)
+        namesInFolder.insert(f.path.filename().string());
     std::vector<const FolderFile*> listed;
     for (const FolderFile& f : files) {
-        if (isFront(f.base, f.extension) || LeadsItsMoment(f, recordedNames))
+        if (isFront(f.base, f.extension) || LeadsItsMoment(f, namesInFolder))
             listed.push_back(&f);
     }
     return listed;

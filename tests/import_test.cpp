@@ -44,6 +44,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, FrontCameraTest,
                                          NameCase{"20260514_081500_ER", ".MP4", false, false},
                                          NameCase{"drive_F", ".MP4", true, true},
                                          NameCase{"drive_R", ".MP4", false, false},
+                                         NameCase{"drive_I", ".MP4", false, false},
+                                         NameCase{"20260514_081500_0001NF", ".MP4", true, true},
+                                         NameCase{"20260514_081500_0001NR", ".MP4", false, false},
+                                         NameCase{"20260514_081500_0001NI.repaired", ".MP4", false, false},
+                                         NameCase{"20260514_081500_NI", ".MP4", false, false},
+                                         NameCase{"2026-05-14_08-15-00-front", ".MP4", true, true},
+                                         NameCase{"2026-05-14_08-15-00-back", ".MP4", false, false},
+                                         NameCase{"2026-05-14_08-15-00-right_pillar", ".MP4", false, false},
+                                         NameCase{"clip-back", ".MP4", true, true},
                                          NameCase{"2026_0514_081500_001", ".MP4", true, true},  // one camera
                                          NameCase{"GH010123", ".MP4", true, true},
                                          NameCase{"20140101_120000_007B", ".MP4", false, false},
@@ -91,6 +100,66 @@ TEST(ImportFolder, KeepsNamesAsStoredAndAppends)
     EXPECT_EQ(ImportFolder((dir.Path() / "sub_A.MOV" / "..").string(), list), 0);
     EXPECT_EQ(list.GetCount(), 2);
     EXPECT_EQ(view.Rows().size(), 2u);
+}
+
+// Each moment once, by its front, with how many cameras recorded it; a
+// companion whose front is missing stands for its moment.
+TEST(ImportFolder, ListsEachMomentOnceWithItsCameras)
+{
+    TempDir dir;
+    for (const char* f :
+         {"20260514_081500_0001NF.MP4", "20260514_081500_0001NR.MP4", "20260514_081500_0001NI.MP4",
+          "2026-05-14_08-15-00-front.mp4", "2026-05-14_08-15-00-back.mp4", "2026-05-14_08-15-00-left_repeater.mp4",
+          "2026-05-14_08-15-00-right_repeater.mp4", "2026-05-14_08-15-00-left_pillar.mp4",
+          "2026-05-14_08-15-00-right_pillar.mp4", "2026-05-14_08-16-00-left_repeater.mp4",
+          "2026-05-14_08-16-00-right_pillar.mp4", "cabin_I.MP4", "trip_F.repaired.MP4", "trip_R.MP4",
+          "parked_R.repaired.MP4", "parked_I.MP4"})
+        WriteFile(dir / f, "");
+    CMemoryListView view;
+    CRecordingList list;
+    list.SetView(&view);
+    ImportFolder(dir.Path().string(), list);
+    std::vector<std::pair<std::string, int>> listed;
+    for (int row = 0; row < list.GetCount(); ++row) {
+        tagFileNode node;
+        ASSERT_EQ(list.GetNode(row, node), 0);
+        listed.emplace_back(node.name, node.cameras);
+    }
+    EXPECT_EQ(listed, (std::vector<std::pair<std::string, int>>{{"2026-05-14_08-15-00-front.mp4", 6},
+                                                                 {"2026-05-14_08-16-00-left_repeater.mp4", 2},
+                                                                 {"20260514_081500_0001NF.MP4", 3},
+                                                                 {"cabin_I.MP4", 1},
+                                                                 {"parked_R.repaired.MP4", 2},
+                                                                 {"trip_F.repaired.MP4", 2}}));
+}
+
+// A Tesla keeps each event's clips in a folder of its own: the same moment's
+// names in two folders are two moments.
+TEST(ImportFolder, CompanionsLeadOnlyWhereTheirFrontIsMissing)
+{
+    TempDir dir;
+    for (const char* f : {"TeslaCam/RecentClips/2026-05-14_08-15-00-front.mp4",
+                          "TeslaCam/RecentClips/2026-05-14_08-15-00-back.mp4",
+                          "TeslaCam/SentryClips/2026-05-14_08-20-00/2026-05-14_08-15-00-back.mp4",
+                          "TeslaCam/SentryClips/2026-05-14_08-20-00/2026-05-14_08-15-00-left_pillar.mp4"})
+        WriteFile(dir / f, "");
+    std::vector<std::string> names;
+    for (const ImportCandidate& c : ListImportFilesBelow(dir.Path().string()))
+        names.push_back(std::filesystem::relative(c.path, dir.Path()).string());
+    EXPECT_EQ(names, (std::vector<std::string>{"TeslaCam/RecentClips/2026-05-14_08-15-00-front.mp4",
+                                               "TeslaCam/SentryClips/2026-05-14_08-20-00/2026-05-14_08-15-00-back.mp4"}));
+}
+
+TEST(ScanCard, LoneCompanionIsListed)
+{
+    TempDir card;
+    for (const char* f : {"DCIM/100MEDIA/pair_F.MP4", "DCIM/100MEDIA/pair_R.MP4", "DCIM/100MEDIA/solo_R.MP4"})
+        WriteFile(card / f, "");
+    CMemoryListView view;
+    CRecordingList list;
+    list.SetView(&view);
+    ScanCard(card.Path().string(), list);
+    EXPECT_EQ(Names(view), (std::vector<std::string>{"pair_F.MP4", "solo_R.MP4"}));
 }
 
 TEST(ImportFolder, MissingFolderAddsNothing)
