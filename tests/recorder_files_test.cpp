@@ -122,6 +122,50 @@ TEST_P(RecorderKinds, PlaysAndReadsBackTheRoute)
 INSTANTIATE_TEST_SUITE_P(Kinds, RecorderKinds, testing::ValuesIn(kKinds),
                          [](const testing::TestParamInfo<Kind>& info) { return std::string(info.param.name); });
 
+// Info ends with a line per camera of the recording's moment, front first
+// whichever camera it is asked about; a lone camera's lines end as before.
+TEST_F(RecorderFiles, InfoNamesTheMomentsCameras)
+{
+    TempDir dir;
+    const std::vector<std::string> counted = {"20260514_081500_0001NF.MP4", "20260514_081500_0001NR.MP4",
+                                              "20260514_081500_0001NI.MP4"};
+    const std::vector<std::string> tesla = {"2026-05-14_08-15-00-front.mp4", "2026-05-14_08-15-00-back.mp4",
+                                            "2026-05-14_08-15-00-left_repeater.mp4",
+                                            "2026-05-14_08-15-00-right_repeater.mp4",
+                                            "2026-05-14_08-15-00-left_pillar.mp4",
+                                            "2026-05-14_08-15-00-right_pillar.mp4"};
+    for (const auto* set : {&counted, &tesla}) {
+        for (const std::string& f : *set)
+            WriteFile(dir / f, "");
+    }
+    WriteFile(dir / "lone.MP4", "");
+    struct Case {
+        std::string asked;
+        std::vector<std::pair<const char*, std::string>> cameras;
+    };
+    const Case cases[] = {
+        {counted[2], {{"front", counted[0]}, {"rear", counted[1]}, {"cabin", counted[2]}}},
+        {tesla[5],
+         {{"front", tesla[0]},
+          {"rear", tesla[1]},
+          {"left repeater", tesla[2]},
+          {"right repeater", tesla[3]},
+          {"left pillar", tesla[4]},
+          {"right pillar", tesla[5]}}},
+    };
+    for (const Case& c : cases) {
+        std::string expected;
+        for (const auto& [place, name] : c.cameras)
+            expected += "camera " + std::string(place) + ": " + dir / name + "\n";
+        const CommandResult info = Dashtrack("info " + Quote(dir / c.asked));
+        EXPECT_EQ(info.status, 0);
+        ASSERT_GE(info.out.size(), expected.size()) << info.out;
+        EXPECT_EQ(info.out.substr(info.out.size() - expected.size()), expected) << info.out;
+        EXPECT_EQ(info.out.find("camera "), info.out.size() - expected.size()) << info.out;
+    }
+    EXPECT_EQ(Dashtrack("info " + Quote(dir / "lone.MP4")).out.find("camera "), std::string::npos);
+}
+
 TEST_F(RecorderFiles, SideFilesBesideAndInGpsFolder)
 {
     const std::string plain = Write("A60514081500_0007.MOV", "mov --layout plain --video " + Quote(*dir_ / "v.mov"));

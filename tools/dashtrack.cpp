@@ -4,6 +4,7 @@
 #include "dashtrack_clip.h"
 #include "dashtrack_events.h"
 #include "dashtrack_repair.h"
+#include "library/CameraSet.h"
 #include "library/Drives.h"
 #include "library/ExportFile.h"
 #include "library/Import.h"
@@ -13,6 +14,7 @@
 #include "track/TrackLoader.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cmath>
@@ -36,8 +38,9 @@ int Usage()
 {
     std::fputs("usage: dashtrack slots PATH    the track as CSV, one line per 100 ms slot\n"
                "       dashtrack --version      the version of DualDash it comes with\n"
-               "       dashtrack info PATH     what the player works out for a recording, and what a power loss\n"
-               "                               left damaged (damaged: no index, index cut short, ...)\n"
+               "       dashtrack info PATH     what the player works out for a recording, what a power loss\n"
+               "                               left damaged (damaged: no index, index cut short, ...), and\n"
+               "                               the cameras of its moment when it has more than one\n"
                "       dashtrack import FOLDER the list rows (No., Files, Time) after importing FOLDER\n"
                "       dashtrack card ROOT     the list rows after scanning a memory card at ROOT\n"
                "       dashtrack drives FOLDER... the drives the folders' recordings make: number, first and\n"
@@ -103,6 +106,21 @@ int PrintSlots(const std::string& path)
     return 0;
 }
 
+// The cameras of the recording's moment, one line each ("camera front:
+// PATH"), when there is more than one: a lone camera's lines stay as they were.
+void PrintCameras(const tagFileNode& node)
+{
+    const std::vector<CameraFile> cameras = CameraSetOf(node.path, node.isNT96650A != 0);
+    if (cameras.size() < 2)
+        return;
+    for (const CameraFile& camera : cameras) {
+        std::string place = CameraPlaceName(camera.place);
+        std::transform(place.begin(), place.end(), place.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        std::printf("camera %s: %s\n", place.c_str(), camera.path.c_str());
+    }
+}
+
 int PrintInfo(const std::string& path)
 {
     const tagFileNode node = FileNodeOf(path);
@@ -119,6 +137,7 @@ int PrintInfo(const std::string& path)
     // Only a damaged recording says so: the lines of a healthy one stay as they were.
     if (const Damage damage = DamageOf(path); damage != Damage::None)
         std::printf("damaged: %s\n", DamageText(damage));
+    PrintCameras(node);
     return 0;
 }
 
