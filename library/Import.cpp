@@ -7,6 +7,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -87,15 +88,14 @@ bool IsImportFrontFile(const std::string& name, const std::string& extension)
 namespace {
 
 // A companion stands for its moment when no camera before it in its family's
-// order (the front first) is in the folder: a moment is listed once, and no
-// recording vanishes from the list because its front did.
-bool LeadsItsMoment(const FolderFile& f, const std::set<std::string>& namesInFolder)
+// order (the front first) exists: a moment is listed once, and no recording
+// vanishes from the list because its front did.
+bool LeadsItsMoment(const fs::path& path, const std::function<bool(const std::string&)>& exists)
 {
-    const std::optional<CameraName> name = ReadCameraName(f.path.filename().string());
+    const std::optional<CameraName> name = ReadCameraName(path.filename().string());
     if (!name || name->place == CameraPlace::Front)
         return false;
-    auto inFolder = [&](const std::string& path) { return namesInFolder.count(fs::path(path).filename().string()) != 0; };
-    return CameraSetOf(f.path.string(), false, inFolder).front().path == f.path.string();
+    return CameraSetOf(path.string(), false, exists).front().path == path.string();
 }
 
 // The folder's recordings by `isFront`, and the companions that lead their
@@ -106,9 +106,10 @@ std::vector<const FolderFile*> ListedFiles(const std::vector<FolderFile>& files,
     std::set<std::string> namesInFolder;
     for (const FolderFile& f : files)
         namesInFolder.insert(f.path.filename().string());
+    auto inFolder = [&](const std::string& path) { return namesInFolder.count(fs::path(path).filename().string()) != 0; };
     std::vector<const FolderFile*> listed;
     for (const FolderFile& f : files) {
-        if (isFront(f.base, f.extension) || LeadsItsMoment(f, namesInFolder))
+        if (isFront(f.base, f.extension) || LeadsItsMoment(f.path, inFolder))
             listed.push_back(&f);
     }
     return listed;
@@ -199,6 +200,16 @@ std::vector<ImportCandidate> ListImportFilesBelow(const std::string& folder)
         candidates.insert(candidates.end(), here.begin(), here.end());
     }
     return candidates;
+}
+
+bool IsImportRecording(const std::string& path)
+{
+    const fs::path file(path);
+    return IsImportFrontFile(file.stem().string(), Upper(file.extension().string())) ||
+           LeadsItsMoment(file, [](const std::string& sibling) {
+               std::error_code error;
+               return fs::is_regular_file(sibling, error);
+           });
 }
 
 int ImportFolder(const std::string& folder, CRecordingList& recordings)

@@ -30,6 +30,11 @@ void ScanCard(const std::string& root, CRecordingList& recordings);
 // keep their case. Returns how many were added.
 int ImportFolder(const std::string& folder, CRecordingList& recordings);
 
+// Whether a file given by itself (dropped, named on the command line) is
+// listed, as the import of its folder would list it: a companion whose front
+// is missing is.
+bool IsImportRecording(const std::string& path);
+
 // The files an import of `folder` would add, in order, with the extension
 // upper-cased; lets a caller add them one at a time and stay responsive.
 struct ImportCandidate {

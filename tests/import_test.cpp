@@ -150,6 +150,20 @@ TEST(ImportFolder, CompanionsLeadOnlyWhereTheirFrontIsMissing)
                                                "TeslaCam/SentryClips/2026-05-14_08-20-00/2026-05-14_08-15-00-back.mp4"}));
 }
 
+// A file given by itself is listed as its folder's import would list it.
+TEST(ImportRecording, GivenByItselfAsInItsFolder)
+{
+    TempDir dir;
+    for (const char* f : {"pair_F.MP4", "pair_R.MP4", "solo_I.MP4", "A40101120000_0007.MOV", "B40101120000_0008.MOV"})
+        WriteFile(dir / f, "");
+    for (const auto& [name, listed] : std::vector<std::pair<const char*, bool>>{{"pair_F.MP4", true},
+                                                                                 {"pair_R.MP4", false},
+                                                                                 {"solo_I.MP4", true},
+                                                                                 {"A40101120000_0007.MOV", true},
+                                                                                 {"B40101120000_0008.MOV", false}})
+        EXPECT_EQ(IsImportRecording(dir / name), listed) << name;
+}
+
 TEST(ScanCard, LoneCompanionIsListed)
 {
     TempDir card;
