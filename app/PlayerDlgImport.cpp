@@ -160,9 +160,8 @@ void CPlayerDlg::ImportPaths(const QStringList& paths)
             ImportFolder(info.absoluteFilePath());
             continue;
         }
-        const std::string base = info.completeBaseName().toStdString();
         const std::string extension = "." + info.suffix().toUpper().toStdString();
-        if (info.isFile() && IsImportFrontFile(base, extension))
+        if (info.isFile() && IsImportRecording(info.absoluteFilePath().toStdString()))
             AddImportCandidates({{info.absoluteFilePath().toStdString(), info.fileName().toStdString(), extension}});
     }
 }

@@ -172,6 +172,8 @@ void CRecordingList::ShowRow(int row)
     view_->SetRowText(row, 2, node.timeText);
     if (!node.damage.empty())
         view_->MarkDamaged(row, node.damage);
+    else if (node.cameras > 1)
+        view_->MarkCameras(row, node.cameras);
 }
 
 // Column 0 counts the rows from 1, a protected recording's number starred.

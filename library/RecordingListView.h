@@ -14,4 +14,7 @@ public:
     // Marks the row's recording as damaged, `note` saying how; a view
     // without marks ignores it.
     virtual void MarkDamaged(int /*row*/, const std::string& /*note*/) {}
+    // Shows that the row's moment was recorded by `cameras` cameras (more
+    // than one); a view without marks ignores it.
+    virtual void MarkCameras(int /*row*/, int /*cameras*/) {}
 };

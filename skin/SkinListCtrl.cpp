@@ -19,6 +19,7 @@ const QColor kSelectedBack(115, 123, 165);
 const QColor kGrid(196, 206, 220);
 
 constexpr int kNameColumn = 1;
+constexpr int kDamagedRole = Qt::UserRole + 1;  // the name's mark is the damaged one
 
 // The damaged mark: an amber warning triangle with a dark "!", drawn here
 // at the row's height rather than taken from the skin.
@@ -36,6 +37,26 @@ QIcon DamagedMark(int size)
     p.setPen(QPen(QColor(40, 20, 0), std::max(1.5, s / 8), Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(s / 2, s * 0.35), QPointF(s / 2, s * 0.62));
     p.drawPoint(QPointF(s / 2, s * 0.78));
+    return QIcon(mark);
+}
+
+// The number of a moment's cameras, light on a slate box, drawn at the
+// row's height.
+QIcon CameraCountMark(int size, int cameras)
+{
+    QPixmap mark(size, size);
+    mark.fill(Qt::transparent);
+    QPainter p(&mark);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(70, 90, 125));
+    p.drawRoundedRect(QRectF(0.5, 1.5, size - 1.0, size - 3.0), 2, 2);
+    QFont font = p.font();
+    font.setPixelSize(std::max(6, size - 5));
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(QColor(235, 240, 248));
+    p.drawText(QRect(0, 0, size, size), Qt::AlignCenter, QString::number(cameras));
     return QIcon(mark);
 }
 
@@ -359,14 +380,27 @@ void CSkinListCtrl::MarkDamaged(int row, const std::string& note)
     const int size = std::max(8, fontMetrics().height() - 2);
     setIconSize(QSize(size, size));
     item->setIcon(kNameColumn, DamagedMark(size));
+    item->setData(kNameColumn, kDamagedRole, true);
     for (int c = 0; c < columnCount(); ++c)
         item->setToolTip(c, QString::fromStdString(note));
+}
+
+void CSkinListCtrl::MarkCameras(int row, int cameras)
+{
+    QTreeWidgetItem* item = topLevelItem(row);
+    if (!item)
+        return;
+    const int size = std::max(8, fontMetrics().height() - 2);
+    setIconSize(QSize(size, size));
+    item->setIcon(kNameColumn, CameraCountMark(size, cameras));
+    for (int c = 0; c < columnCount(); ++c)
+        item->setToolTip(c, tr("%1 cameras").arg(cameras));
 }
 
 bool CSkinListCtrl::RowMarkedDamaged(int row) const
 {
     const QTreeWidgetItem* item = topLevelItem(row);
-    return item && !item->icon(kNameColumn).isNull();
+    return item && item->data(kNameColumn, kDamagedRole).toBool();
 }
 
 void CSkinListCtrl::SelectRow(int row)

@@ -123,6 +123,8 @@ public:
     // A warning mark before the name and `note` as the row's tooltip.
     void MarkDamaged(int row, const std::string& note) override;
     bool RowMarkedDamaged(int row) const;
+    // The number of cameras in a small box before the name, said in the tooltip.
+    void MarkCameras(int row, int cameras) override;
 
 signals:
     void rowDoubleClicked(int row);

@@ -803,6 +803,10 @@ GPS-Koordinaten: Länge - %5  Breite - %6</translation>
         <source>Files</source>
         <translation>Dateien</translation>
     </message>
+    <message>
+        <source>%1 cameras</source>
+        <translation>%1 Kameras</translation>
+    </message>
 </context>
 <context>
     <name>CSkinVerticleScrollbar</name>

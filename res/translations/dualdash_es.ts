@@ -803,6 +803,10 @@ Coordenadas GPS: longitud - %5  latitud - %6</translation>
         <source>Files</source>
         <translation>Archivos</translation>
     </message>
+    <message>
+        <source>%1 cameras</source>
+        <translation>%1 cámaras</translation>
+    </message>
 </context>
 <context>
     <name>CSkinVerticleScrollbar</name>

@@ -803,6 +803,10 @@ Coordonnées GPS&#xa0;: longitude - %5  latitude - %6</translation>
         <source>Files</source>
         <translation>Fichiers</translation>
     </message>
+    <message>
+        <source>%1 cameras</source>
+        <translation>%1 caméras</translation>
+    </message>
 </context>
 <context>
     <name>CSkinVerticleScrollbar</name>

@@ -803,6 +803,10 @@ GPS 座標: 経度 - %5  緯度 - %6</translation>
         <source>Files</source>
         <translation>ファイル</translation>
     </message>
+    <message>
+        <source>%1 cameras</source>
+        <translation>カメラ %1 台</translation>
+    </message>
 </context>
 <context>
     <name>CSkinVerticleScrollbar</name>

@@ -803,6 +803,10 @@ GPS 좌표: 경도 - %5  위도 - %6</translation>
         <source>Files</source>
         <translation>파일</translation>
     </message>
+    <message>
+        <source>%1 cameras</source>
+        <translation>카메라 %1대</translation>
+    </message>
 </context>
 <context>
     <name>CSkinVerticleScrollbar</name>

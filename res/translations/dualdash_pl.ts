@@ -803,6 +803,10 @@ Współrzędne GPS: długość - %5  szerokość - %6</translation>
         <source>Files</source>
         <translation>Pliki</translation>
     </message>
+    <message>
+        <source>%1 cameras</source>
+        <translation>Kamery: %1</translation>
+    </message>
 </context>
 <context>
     <name>CSkinVerticleScrollbar</name>

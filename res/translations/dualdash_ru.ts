@@ -803,6 +803,10 @@ GPS coordinate: Longitude - %5  Latitude - %6</source>
         <source>Files</source>
         <translation>Файлы</translation>
     </message>
+    <message>
+        <source>%1 cameras</source>
+        <translation>Камер: %1</translation>
+    </message>
 </context>
 <context>
     <name>CSkinVerticleScrollbar</name>

@@ -803,6 +803,10 @@ GPS 坐标：经度 - %5  纬度 - %6</translation>
         <source>Files</source>
         <translation>文件</translation>
     </message>
+    <message>
+        <source>%1 cameras</source>
+        <translation>%1 个摄像头</translation>
+    </message>
 </context>
 <context>
     <name>CSkinVerticleScrollbar</name>

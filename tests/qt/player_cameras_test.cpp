@@ -1,0 +1,257 @@
+// Moments recorded by more than two cameras, in the window: a three-channel
+// camera's front, rear and cabin, and a Tesla's six. Every camera's frame
+// numbers start at its own thousand, so a picture tells which camera and
+// which frame it shows.
+
+#include "MediaFiles.h"
+#include "PlayerTestMain.h"
+#include "WaitFor.h"
+#include "skin/Layout.h"
+#include "skin/SkinListCtrl.h"
+#include "widgets/DlgVideoView.h"
+
+#include <QKeyEvent>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <map>
+
+namespace {
+
+constexpr int kCameraNumbers = 1000;  // camera k's pictures are numbered from k * 1000
+
+struct CameraSetFiles {
+    QString folder;
+    QString lead;  // the file the list shows
+    int cameras = 0;
+};
+
+// The frame number the view shows; -1 when none can be read.
+int NumberShown(const CDlgVideoView* view)
+{
+    const CMediaPlayer* player = view->Player();
+    if (!view->isVisible() || !player || !IsOpen(player->GetState()))
+        return -1;
+    const int number = FrameNumberShown(const_cast<CDlgVideoView*>(view)->grab().toImage(), player->VideoRect());
+    return number >= 0 && number < 6 * kCameraNumbers + 999 ? number : -1;
+}
+
+}  // namespace
+
+class PlayerCamerasTest : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir dir_;
+    CameraSetFiles threeChannel_, tesla_;
+
+    // One camera's recording: `seconds` of numbered pictures from `first`.
+    bool Camera(const QString& path, int first, int seconds, const QString& size = "192x144")
+    {
+        const QString video = path + ".video.mov";
+        return QProcess::execute(MKREC_PATH, {"video", video, "--seconds", QString::number(seconds), "--size", size,
+                                              "--first-frame", QString::number(first)}) == 0 &&
+               QProcess::execute(MKREC_PATH, {"mov", path, "--layout", "generic", "--video", video, "--route",
+                                              dir_.filePath("route.csv"), "--seconds", QString::number(seconds)}) == 0 &&
+               QFile::remove(video);
+    }
+
+    CameraSetFiles MakeSet(const QString& folder, const QStringList& names, int seconds)
+    {
+        QDir().mkpath(folder);
+        for (int k = 0; k < names.size(); ++k)
+            if (!Camera(folder + "/" + names[k], k * kCameraNumbers, seconds))
+                return {};
+        return {folder, names.front(), static_cast<int>(names.size())};
+    }
+
+    std::unique_ptr<CPlayerDlg> Play(const CameraSetFiles& set)
+    {
+        auto dlg = std::make_unique<CPlayerDlg>();
+        dlg->SetMessageHook([](const QString& text, bool) { qWarning() << text; });
+        dlg->show();
+        dlg->ImportFolder(set.folder);
+        emit dlg->ListView()->rowDoubleClicked(dlg->Recordings().IndexOf((set.folder + "/" + set.lead).toStdString()));
+        return dlg;
+    }
+
+    static int Camera(const CDlgVideoView* view) { return NumberShown(view) / kCameraNumbers; }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir_.isValid());
+        QCOMPARE(QProcess::execute(MKREC_PATH, {"route", dir_.filePath("route.csv"), "--seconds", "60"}), 0);
+        threeChannel_ = MakeSet(dir_.filePath("three"), {"20261211_101500_F.MP4", "20261211_101500_R.MP4",
+                                                         "20261211_101500_I.MP4"}, 4);
+        tesla_ = MakeSet(dir_.filePath("TeslaCam/SavedClips/2026-12-11_10-15-00"),
+                         {"2026-12-11_10-15-00-front.mp4", "2026-12-11_10-15-00-back.mp4",
+                          "2026-12-11_10-15-00-left_repeater.mp4", "2026-12-11_10-15-00-right_repeater.mp4",
+                          "2026-12-11_10-15-00-left_pillar.mp4", "2026-12-11_10-15-00-right_pillar.mp4"},
+                         4);
+        QVERIFY(threeChannel_.cameras == 3 && tesla_.cameras == 6);
+    }
+
+    void init() { ForgetPlayerSettings(); }
+
+    void eachMomentIsListedOnceWithItsCameras_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::newRow("three-channel") << 0;
+        QTest::newRow("tesla") << 1;
+    }
+    void eachMomentIsListedOnceWithItsCameras()
+    {
+        QFETCH(int, which);
+        const CameraSetFiles& set = which == 0 ? threeChannel_ : tesla_;
+        CPlayerDlg dlg;
+        dlg.SetMessageHook([](const QString&, bool) {});
+        dlg.ImportFolder(set.folder);
+        QVERIFY(WaitFor([&] { return !dlg.Importing(); }));
+        QCOMPARE(dlg.Recordings().GetCount(), 1);
+        QCOMPARE(QFileInfo(QString::fromStdString(dlg.Recordings().Paths().front())).fileName(), set.lead);
+        const QTreeWidgetItem* row = dlg.ListView()->topLevelItem(0);
+        QCOMPARE(row->toolTip(1), QString("%1 cameras").arg(set.cameras));
+        QVERIFY(!row->icon(1).isNull());
+        QVERIFY(!dlg.ListView()->RowMarkedDamaged(0));
+    }
+
+    // Sampled whenever the front shows a new picture, every other view shows
+    // the same moment, within one frame, in at least 95 % of the samples.
+    void everyViewPlaysInStepWithTheFront_data() { eachMomentIsListedOnceWithItsCameras_data(); }
+    void everyViewPlaysInStepWithTheFront()
+    {
+        QFETCH(int, which);
+        const CameraSetFiles& set = which == 0 ? threeChannel_ : tesla_;
+        auto dlg = Play(set);
+        QVERIFY(WaitFor([&] { return dlg->MainPlayer().GetState() == Running; }));
+        QCOMPARE(dlg->CameraCount(), set.cameras);
+        std::vector<int> samples(static_cast<std::size_t>(set.cameras)), inStep(samples.size());
+        QObject::connect(&dlg->MainPlayer(), &CMediaPlayer::frameShown, dlg.get(), [&] {
+            const int front = NumberShown(dlg->View(0));
+            if (front < 0 || front < 10)
+                return;  // the first pictures: the followers are still starting
+            for (int k = 1; k < set.cameras; ++k) {
+                const int shown = NumberShown(dlg->View(k));
+                if (shown < 0)
+                    continue;
+                ++samples[static_cast<std::size_t>(k)];
+                inStep[static_cast<std::size_t>(k)] += std::abs(shown % kCameraNumbers - front) <= 1;
+            }
+        });
+        QVERIFY(WaitFor([&] { return dlg->MainPlayer().GetPosition() > 3.0 || dlg->MainPlayer().GetState() != Running; }));
+        for (int k = 1; k < set.cameras; ++k) {
+            const auto n = static_cast<std::size_t>(k);
+            QVERIFY2(samples[n] >= 20, qPrintable(QString("view %1: %2 samples").arg(k).arg(samples[n])));
+            QVERIFY2(inStep[n] * 100 >= samples[n] * 95,
+                     qPrintable(QString("view %1: %2 of %3 in step").arg(k).arg(inStep[n]).arg(samples[n])));
+        }
+    }
+
+    // The small views show the other cameras in the set's order; a click on
+    // one, or a key from 1 to 6, puts that camera in the large view, and
+    // Capture takes the large view's picture.
+    void theLargeViewFollowsClicksAndKeys()
+    {
+        auto dlg = Play(tesla_);
+        QVERIFY(WaitFor([&] { return dlg->MainPlayer().GetState() == Running && NumberShown(dlg->View(5)) >= 0; }));
+        for (int k = 0; k < 6; ++k)
+            QVERIFY(WaitFor([&] { return Camera(dlg->View(k)) == k; }));
+        QTest::mouseClick(dlg->View(3), Qt::LeftButton);
+        QCOMPARE(dlg->LargeCamera(), 3);
+        QVERIFY(WaitFor([&] { return Camera(dlg->View(0)) == 3 && Camera(dlg->View(3)) == 0; }));
+        for (const auto& [key, camera] : std::map<int, int>{{Qt::Key_5, 4}, {Qt::Key_1, 0}, {Qt::Key_6, 5}}) {
+            QTest::keyClick(dlg.get(), key);
+            QCOMPARE(dlg->LargeCamera(), camera);
+            QVERIFY(WaitFor([&, camera = camera] { return Camera(dlg->View(0)) == camera; }));
+        }
+        QTest::keyClick(dlg.get(), Qt::Key_Space);  // paused: the capture and the view show one picture
+        QVERIFY(WaitFor([&] { return dlg->MainPlayer().GetState() == Paused; }));
+        const QString jpeg = dir_.filePath("large.jpg");
+        dlg->SetSaveNameHook([&](const QString&) { return jpeg; });
+        dlg->OnBnClickedCapture();
+        const QImage captured(jpeg);
+        QVERIFY(!captured.isNull());
+        QCOMPARE(FrameNumberShown(captured, captured.rect()) / kCameraNumbers, 5);
+        QVERIFY(std::abs(FrameNumberShown(captured, captured.rect()) - NumberShown(dlg->View(0))) <= 1);
+    }
+
+    // A camera the moment has not does nothing; a three-channel moment's
+    // keys stop at 3.
+    void keysBeyondTheSetChangeNothing()
+    {
+        auto dlg = Play(threeChannel_);
+        QVERIFY(WaitFor([&] { return dlg->MainPlayer().GetState() == Running; }));
+        QTest::keyClick(dlg.get(), Qt::Key_3);
+        QCOMPARE(dlg->LargeCamera(), 2);
+        QTest::keyClick(dlg.get(), Qt::Key_4);
+        QCOMPARE(dlg->LargeCamera(), 2);
+        QVERIFY(!dlg->View(3)->isVisible());
+    }
+
+    // The grid puts every camera of the moment over the pictures' place,
+    // side by side without overlapping; g turns it on and off.
+    void theGridShowsEveryCamera_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("three-channel: 2x2") << 0 << 2;
+        QTest::newRow("tesla: 3x2") << 1 << 3;
+    }
+    void theGridShowsEveryCamera()
+    {
+        QFETCH(int, which);
+        QFETCH(int, columns);
+        const CameraSetFiles& set = which == 0 ? threeChannel_ : tesla_;
+        auto dlg = Play(set);
+        QVERIFY(WaitFor([&] { return dlg->MainPlayer().GetState() == Running; }));
+        QTest::keyClick(dlg.get(), Qt::Key_G);
+        QVERIFY(dlg->CameraGrid());
+        const QRect pictures = Layout::kVideo.Rect();
+        QRegion covered;
+        for (int k = 0; k < set.cameras; ++k) {
+            const QRect place = dlg->View(k)->geometry();
+            QVERIFY(dlg->View(k)->isVisible());
+            QVERIFY(pictures.contains(place));
+            QCOMPARE(place.width(), pictures.width() / columns);
+            QVERIFY(!covered.intersects(place));
+            covered += place;
+            QVERIFY(WaitFor([&] { return Camera(dlg->View(k)) == k; }));
+        }
+        QVERIFY(dlg->ListView()->isVisible());  // the list keeps its place
+        QTest::keyClick(dlg.get(), Qt::Key_G);
+        QVERIFY(!dlg->CameraGrid());
+        QCOMPARE(dlg->View(0)->geometry(), pictures);
+    }
+
+    // With Cycle on, every view goes from one moment to the next: each
+    // camera's pictures come from its own files in turn.
+    void playThroughTakesEveryCameraAlong()
+    {
+        QTemporaryDir folder;
+        const QStringList cameras{"F", "R", "I"};
+        for (int moment = 0; moment < 2; ++moment)
+            for (int k = 0; k < 3; ++k)
+                QVERIFY(Camera(folder.filePath(QString("20261211_10150%1_%2.MP4").arg(moment * 2).arg(cameras[k])),
+                               k * kCameraNumbers + moment * 100, 2));
+        auto dlg = Play({folder.path(), "20261211_101500_F.MP4", 3});
+        std::vector<QStringList> files(3);
+        for (int k = 0; k < 3; ++k) {
+            connect(&dlg->Cameras().Player(static_cast<std::size_t>(k)), &CMediaPlayer::frameShown, dlg.get(),
+                    [&files, k](const QString& path) {
+                        QStringList& seen = files[static_cast<std::size_t>(k)];
+                        const QString file = QFileInfo(path).fileName();
+                        if (seen.isEmpty() || seen.last() != file)
+                            seen << file;
+                    });
+        }
+        QVERIFY(WaitFor([&] { return dlg->CurrentIndex() == 1 && dlg->MainPlayer().GetState() == Stopped; }));
+        for (int k = 0; k < 3; ++k)
+            QCOMPARE(files[static_cast<std::size_t>(k)],
+                     QStringList({QString("20261211_101500_%1.MP4").arg(cameras[k]),
+                                  QString("20261211_101502_%1.MP4").arg(cameras[k])}));
+    }
+};
+
+DUALDASH_PLAYER_TEST_MAIN(PlayerCamerasTest)
+#include "player_cameras_test.moc"
