@@ -1,6 +1,8 @@
 #pragma once
 // One 100 ms slot of a recording's track.
 
+#include "VehicleControls.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@ struct tagAssistInfo {
     std::string longitude;
     int speed = 0;        // km/h
     double course = 0.0;  // degrees, 0..360
+    VehicleControls controls;  // not known but where the car writes them
 };
 
 // Slot n covers playback time n/10 s.

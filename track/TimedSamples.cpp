@@ -46,6 +46,8 @@ double LastSecond(const TimedSamples& samples)
         last = std::max(last, s.time);
     for (const GSample& s : samples.g)
         last = std::max(last, s.time);
+    for (const ControlSample& s : samples.controls)
+        last = std::max(last, s.time);
     return std::isfinite(last) ? std::floor(last) + 1.0 : 0.0;
 }
 
@@ -80,12 +82,14 @@ void AppendSampleSlots(const TimedSamples& samples, double durationSeconds, Trac
     const std::int64_t endMs = Millis(durationSeconds);
     const auto gpsSamples = Inside(samples.gps, endMs);
     const auto gSamples = Inside(samples.g, endMs);
+    const auto controlSamples = Inside(samples.controls, endMs);
     const auto slotCount = static_cast<std::size_t>((endMs + 99) / 100);
     track.reserve(track.size() + std::min(slotCount, kMaxTrackSlots));
-    std::size_t nextGps = 0, nextG = 0;
-    std::int64_t gpsAt = 0, gAt = 0;
+    std::size_t nextGps = 0, nextG = 0, nextControls = 0;
+    std::int64_t gpsAt = 0, gAt = 0, controlsAt = 0;
     const GpsSample* gps = nullptr;
     const GSample* g = nullptr;
+    const ControlSample* controls = nullptr;
     tagAssistInfo position;  // the texts of `gps`, made once per sample
     for (std::size_t n = 0; n < slotCount && track.size() < kMaxTrackSlots; ++n) {
         const std::int64_t at = static_cast<std::int64_t>(n) * 100;
@@ -94,12 +98,16 @@ void AppendSampleSlots(const TimedSamples& samples, double durationSeconds, Trac
             std::tie(gpsAt, gps) = gpsSamples[nextGps];
         for (; nextG < gSamples.size() && gSamples[nextG].first <= at; ++nextG)
             std::tie(gAt, g) = gSamples[nextG];
+        for (; nextControls < controlSamples.size() && controlSamples[nextControls].first <= at; ++nextControls)
+            std::tie(controlsAt, controls) = controlSamples[nextControls];
         // A sample holds until the next, for at most two seconds: a camera
         // that stops writing has not stood still.
         if (gps && at - gpsAt > kHoldMs)
             gps = nullptr;
         if (g && at - gAt > kHoldMs)
             g = nullptr;
+        if (controls && at - controlsAt > kHoldMs)
+            controls = nullptr;
         if (gps != before) {
             position = tagAssistInfo();
             if (gps && gps->fix)
@@ -110,6 +118,11 @@ void AppendSampleSlots(const TimedSamples& samples, double durationSeconds, Trac
             slot.x = g->x;
             slot.y = g->y;
             slot.z = g->z;
+        }
+        if (controls) {
+            slot.controls = controls->controls;
+            if (controls->kmh >= 0 && !HasPosition(slot))
+                slot.speed = std::max(0, TruncToInt(controls->kmh));
         }
     }
 }

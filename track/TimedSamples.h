@@ -23,10 +23,17 @@ struct GSample {
     float x = 0, y = 0, z = 0;  // g
 };
 
+struct ControlSample {
+    double time = 0;
+    VehicleControls controls;
+    double kmh = -1;  // the vehicle's own speed, the slot's where the receiver has no fix; -1 when not known
+};
+
 struct TimedSamples {
     std::vector<GpsSample> gps;
     std::vector<GSample> g;
-    bool Empty() const { return gps.empty() && g.empty(); }
+    std::vector<ControlSample> controls;
+    bool Empty() const { return gps.empty() && g.empty() && controls.empty(); }
 };
 
 // The UTC of the recording's time 0 by the GPS clock: the first dated fix's
@@ -51,10 +58,11 @@ inline constexpr std::size_t kMaxTimedSamples = 20u * 86400u;
 std::string DecimalDegreesText(double degrees, double limit);
 
 // Appends one slot per 100 ms over `durationSeconds` (the last sample's second
-// when 0): each slot takes the latest GPS and G sample at or before its time,
-// so no position is invented, and holds it for at most two seconds; samples
-// outside the recording are dropped.
+// when 0): each slot takes the latest GPS, G and controls sample at or before
+// its time, so no position is invented, and holds it for at most two seconds;
+// samples outside the recording are dropped.
 // Positions only where the fix says so; speed truncated toward zero.
+// Without a fix, the speed is the vehicle's own where a controls sample gives it.
 void AppendSampleSlots(const TimedSamples& samples, double durationSeconds, TrackSlots& track);
 
 // NMEA "ddmm.mmmm" (any number of decimals) to decimal degrees; false for a
