@@ -1,6 +1,7 @@
 // Today's cameras' MP4/MOV layouts: the box index and every reader the
 // detectors reach (GPMF, BlackVue, NMEA text track, 70mai's GPS box, freeGPS
-// by index, free boxes and mdat scan), through the same entry the player uses.
+// by index, free boxes and mdat scan, a Tesla's SEI messages in the H.264
+// video), through the same entry the player uses.
 #include "FuzzFile.h"
 #include "track/BinaryFile.h"
 #include "track/CameraTracks.h"

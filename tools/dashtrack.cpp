@@ -88,6 +88,20 @@ std::string Unreadable(const std::string& path, bool wantFolder)
 }
 
 
+// Gear, steering wheel degrees, accelerator %, brake 0/1, blinker
+// (left, right, both or none), driver assistance; empty fields where the
+// slot has no controls.
+void PrintControls(const VehicleControls& c)
+{
+    if (!c.known) {
+        std::fputs(",,,,,,", stdout);
+        return;
+    }
+    const char* blinker = c.leftBlinker && c.rightBlinker ? "both" : c.leftBlinker ? "left" : c.rightBlinker ? "right" : "none";
+    std::printf(",%s,%.1f,%.1f,%d,%s,%s", GearName(c.gear), c.steeringDegrees, c.acceleratorPercent, c.brake ? 1 : 0,
+                blinker, DriverAssistName(c.assist));
+}
+
 int PrintSlots(const std::string& path)
 {
     const tagFileNode node = FileNodeOf(path);
@@ -97,11 +111,19 @@ int PrintSlots(const std::string& path)
         return kExitUnsupported;
     }
     LoadNodeTrack(loader, node);
-    std::puts("slot,x,y,z,aux,status,latitude,longitude,speed,course");
+    // The car's controls only for a track that has them: every other
+    // recording's lines stay as they were.
+    const bool controls = std::any_of(loader.Slots().begin(), loader.Slots().end(),
+                                      [](const tagAssistInfo& s) { return s.controls.known; });
+    std::printf("slot,x,y,z,aux,status,latitude,longitude,speed,course%s\n",
+                controls ? ",gear,steering,accelerator,brake,blinker,assist" : "");
     int index = 0;
     for (const tagAssistInfo& s : loader.Slots()) {
-        std::printf("%d,%.9g,%.9g,%.9g,%.9g,%u,%s,%s,%d,%.17g\n", index++, s.x, s.y, s.z, s.aux, s.status,
+        std::printf("%d,%.9g,%.9g,%.9g,%.9g,%u,%s,%s,%d,%.17g", index++, s.x, s.y, s.z, s.aux, s.status,
                     s.latitude.c_str(), s.longitude.c_str(), s.speed, s.course);
+        if (controls)
+            PrintControls(s.controls);
+        std::putchar('\n');
     }
     return 0;
 }

@@ -44,6 +44,10 @@ int Usage()
         "           parking recordings; prints each recording with what its camera meant (none, event, parking)\n"
         "       mkrec hostile OUT.mp4 --kind overlap|past-end|deep|million [--scale N]   a data track made to\n"
         "           waste a reader's time (N: seconds of GPMF, levels of nesting or table entries)\n"
+        "       mkrec tesla FOLDER --seconds N [--route R [--from S]] [--start UNIXTIME] [--size WxH] [--fps F]\n"
+        "           [--kind recent|saved|sentry] [--no-sei] [--frame-numbers] [--damage KIND]   a Tesla's six cameras\n"
+        "           in FOLDER/TeslaCam/..., the car's messages in the front's video (KIND: cut-sei, huge-length,\n"
+        "           wrong-types, garbage-nal, past-end: the front's second half damaged)\n"
         "common: --from SECOND --seconds N (stretch of the route), --start UNIXTIME (UTC of the first second),\n"
         "        --key DIGITS (eight digits 1-9), --key-at J (generic layout), --gga\n",
         stderr);
@@ -68,7 +72,7 @@ Options Parse(int argc, char** argv)
     for (int i = 2; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--rear" || a == "--gga" || a == "--no-dollar" || a == "--hevc" || a == "--pcm" || a == "--frame-numbers" ||
-            a == "--index-last" || a == "--bframes")
+            a == "--index-last" || a == "--bframes" || a == "--no-sei")
             o.named[a] = "1";
         else if (a.rfind("--", 0) == 0 && i + 1 < argc)
             o.named[a] = argv[++i];
@@ -376,6 +380,38 @@ int Cards(const Options& o)
     return 0;
 }
 
+int Tesla(const Options& o)
+{
+    TeslaSpec spec;
+    const long seconds = o.Number("--seconds", 4);
+    if (o.Has("--route")) {
+        RecordingSpec stretch;
+        if (std::string e = SpecFromOptions(o, stretch); !e.empty()) {
+            std::fprintf(stderr, "mkrec: %s\n", e.c_str());
+            return 1;
+        }
+        spec.route = stretch.route;
+    } else {
+        spec.route = MakeDemoRoute(static_cast<int>(seconds));
+    }
+    spec.start = static_cast<std::time_t>(o.Number("--start", 1778746500));
+    spec.size = o.Get("--size", spec.size);
+    spec.fps = static_cast<int>(o.Number("--fps", spec.fps));
+    static const std::map<std::string, TeslaFolder> kinds = {
+        {"recent", TeslaFolder::Recent}, {"saved", TeslaFolder::Saved}, {"sentry", TeslaFolder::Sentry}};
+    const auto kind = kinds.find(o.Get("--kind", "recent"));
+    if (kind == kinds.end())
+        return Usage();
+    spec.folder = kind->second;
+    spec.sei = !o.Has("--no-sei");
+    spec.frameNumbers = o.Has("--frame-numbers");
+    spec.damage = o.Get("--damage");
+    const std::string e = WriteTeslaRecording(o.positional.at(0), spec);
+    if (!e.empty())
+        std::fprintf(stderr, "mkrec: %s\n", e.c_str());
+    return e.empty() ? 0 : 1;
+}
+
 int Run(const std::string& command, const Options& o)
 {
     if (o.positional.size() != 1)
@@ -385,6 +421,8 @@ int Run(const std::string& command, const Options& o)
         return Demo(o);
     if (command == "cards")
         return Cards(o);
+    if (command == "tesla")
+        return Tesla(o);
     if (command == "route") {
         Incidents incidents;
         if (!ParseIncidents(o.Get("--incidents"), incidents))

@@ -78,11 +78,13 @@ std::string MakeSyntheticVideo(const std::string& outPath, const SyntheticVideo&
     const bool avi = outPath.size() > 4 && (outPath.substr(outPath.size() - 4) == ".avi" || outPath.substr(outPath.size() - 4) == ".AVI");
     const std::string duration = std::to_string(video.seconds);
     const std::string picture = std::string(video.rear ? "testsrc" : "testsrc2") + "=size=" + video.size +
-                                ":rate=30:duration=" + duration;
+                                ":rate=" + std::to_string(video.fps) + ":duration=" + duration;
     const std::string tone = std::string("sine=frequency=") + (video.rear ? "660" : "440") +
                              ":sample_rate=48000:duration=" + duration;
-    std::vector<std::string> args = {"ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-f", "lavfi", "-i", picture,
-                                     "-f", "lavfi", "-i", tone};
+    const bool bare = outPath.size() > 5 && outPath.substr(outPath.size() - 5) == ".h264";
+    std::vector<std::string> args = {"ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-f", "lavfi", "-i", picture};
+    if (!bare)
+        args.insert(args.end(), {"-f", "lavfi", "-i", tone});
     if (video.frameNumbers)
         args.insert(args.end(), {"-vf", FrameNumberFilters(video.size, video.firstFrameNumber)});
     const std::vector<std::string> codecs = avi
@@ -96,6 +98,8 @@ std::string MakeSyntheticVideo(const std::string& outPath, const SyntheticVideo&
         args.insert(args.end(), {"-bf", "2"});
     if (video.pcm && !avi)
         args.insert(args.end(), {"-c:a", "pcm_s16le"});
+    if (bare)
+        args.insert(args.end(), {"-an", "-f", "h264"});
     args.insert(args.end(), {"-shortest", outPath});
     std::vector<char*> argv;
     for (std::string& a : args)

@@ -78,6 +78,35 @@ struct SyntheticVideo {
     // for a program to read from a screenshot.
     bool frameNumbers = false;
     int firstFrameNumber = 0;   // the number burnt into the first frame: files that follow each other go on counting
+    int fps = 30;
 };
+// OUT.h264 writes a bare H.264 stream (Annex B), pictures only.
 std::string MakeSyntheticVideo(const std::string& outPath, const SyntheticVideo& video);
+
+enum class TeslaFolder { Recent, Saved, Sentry };
+
+// A Tesla's recording of one stretch: its six cameras' MP4 files, the front
+// carrying the car's SEI message in each frame. The car's part of a second
+// comes from the route: gear D while moving, else P; the accelerator 10 % for
+// each km/h gained by the next second (at most 100), the brake while losing
+// speed; the steering wheel 10 times the course's change to the next second
+// (to the left negative), a blinker beyond 45 degrees that way; autosteer
+// above 40 km/h; the acceleration the route's G-sensor in m/s².
+struct TeslaSpec {
+    Route route;
+    std::time_t start = 0;  // the files' names and event.json: the car's local time, taken as UTC here
+    int fps = 36;
+    std::string size = "1280x960";
+    TeslaFolder folder = TeslaFolder::Recent;
+    bool sei = true;
+    bool frameNumbers = false;
+    // Damage to the front's second half: cut-sei (messages cut short),
+    // huge-length (a field claiming 2^62 bytes), wrong-types (speed, gear and
+    // position under other wire types), garbage-nal (unit lengths past the
+    // frame), past-end (the index pointing past the file's end).
+    std::string damage;
+};
+// Writes OUT/TeslaCam/RecentClips/... or, for an event, SavedClips or
+// SentryClips/<event>/ with event.json; prints nothing.
+std::string WriteTeslaRecording(const std::string& outFolder, const TeslaSpec& spec);
 

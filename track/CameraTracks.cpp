@@ -13,6 +13,7 @@
 #include "NmeaLog.h"
 #include "NmeaTextTrack.h"
 #include "SeventyMaiTrack.h"
+#include "TeslaSei.h"
 
 #include <filesystem>
 
@@ -114,6 +115,7 @@ constexpr Detector kDetectors[] = {
     {TrackSource::NmeaTrack, Embedded<ReadNmeaTextTrack>},
     {TrackSource::SeventyMai, Embedded<ReadSeventyMaiBox>},
     {TrackSource::FreeGps, Embedded<IndexedFreeGps>},
+    {TrackSource::TeslaSei, Embedded<ReadTeslaSei>},
     {TrackSource::MovText, ScrambledMovText},
     {TrackSource::BlackVue, Side<ReadBlackVueSideFiles>},
     {TrackSource::NmeaSide, Side<ReadNmeaSideFile>},
@@ -142,6 +144,7 @@ const char* TrackSourceName(TrackSource source)
     case TrackSource::Fit: return "fit";
     case TrackSource::DailyLog: return "daily-log";
     case TrackSource::DjiSrt: return "dji-srt";
+    case TrackSource::TeslaSei: return "tesla-sei";
     case TrackSource::None: break;
     }
     return "none";

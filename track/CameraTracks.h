@@ -21,14 +21,15 @@ enum class TrackSource {
     Fit,        // a Garmin FIT file beside the video, matched by time
     DailyLog,   // Novatek's gps/YYYYMMDD.dat, a day's lines
     DjiSrt,     // DJI's <base>.SRT subtitles
+    TeslaSei,   // a Tesla's messages in its video's SEI units
 };
 
 const char* TrackSourceName(TrackSource source);
 
 // Runs the detectors in order and appends the first one's track: embedded
 // data found through the movie's boxes first (GPMF, BlackVue, a text track,
-// 70mai's box, indexed or top-level freeGPS), then the scrambled text track
-// of a recording named .MOV, then side files (BlackVue's, NMEA, 70mai's
+// 70mai's box, indexed or top-level freeGPS, a Tesla's SEI messages), then
+// the scrambled text track of a recording named .MOV, then side files (BlackVue's, NMEA, 70mai's
 // logs, Garmin's FIT, DJI's subtitles, the day's GPS log), and last a scan of
 // mdat for freeGPS blocks. None when no detector finds its data; a reader
 // that finds its data but no sample leaves the track empty.

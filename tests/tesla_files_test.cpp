@@ -1,0 +1,224 @@
+// A Tesla's recordings, written by mkrec and read back through dashtrack: the
+// car's messages in the front camera's video give each slot its speed,
+// position and controls; damaged messages and files give partial tracks.
+
+#include "DashtrackRun.h"
+#include "TestFiles.h"
+#include "tools/mkrec_route.h"
+
+#include <cmath>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kFrom = 2;  // the route's first fix is at its second 3
+constexpr int kSeconds = 8;
+constexpr const char* kStamp = "2026-05-14_08-15-00-";  // mkrec's default start
+
+// A slot's line of `dashtrack slots`, with the car's columns after the ten of every track.
+struct CarSlot {
+    Slot slot;
+    std::vector<std::string> controls;  // gear, steering, accelerator, brake, blinker, assist; empty fields when unknown
+};
+
+std::vector<CarSlot> ParseCarSlots(const std::string& csv)
+{
+    std::vector<CarSlot> out;
+    const std::vector<Slot> slots = ParseSlots(csv);
+    std::istringstream in(csv);
+    std::string line;
+    std::getline(in, line);
+    for (std::size_t n = 0; n < slots.size() && std::getline(in, line); ++n) {
+        std::vector<std::string> f;
+        std::istringstream fields(line + ",");
+        for (std::string v; std::getline(fields, v, ',');)
+            f.push_back(v);
+        f.resize(16);
+        out.push_back({slots[n], std::vector<std::string>(f.begin() + 10, f.end())});
+    }
+    return out;
+}
+
+class TeslaFiles : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        dir_ = new TempDir;
+        ASSERT_EQ(Mkrec("route " + Quote(*dir_ / "route.csv") + " --seconds 12"), 0);
+        ASSERT_TRUE(LoadRoute(*dir_ / "route.csv", route_));
+    }
+    static void TearDownTestSuite() { delete dir_; }
+
+    static int Mkrec(const std::string& args) { return Execute(std::string(MKREC_PATH) + " " + args).status; }
+    static CommandResult Dashtrack(const std::string& args) { return Execute(std::string(DASHTRACK_PATH) + " " + args); }
+
+    // The recording's folder, written with `args`.
+    static std::string WriteTesla(const std::string& name, const std::string& args)
+    {
+        const std::string folder = *dir_ / name;
+        EXPECT_EQ(Mkrec("tesla " + Quote(folder) + " --size 64x48 --route " + Quote(*dir_ / "route.csv") + " --from " +
+                        std::to_string(kFrom) + " --seconds " + std::to_string(kSeconds) + " " + args),
+                  0)
+            << args;
+        return folder;
+    }
+
+    static std::string Camera(const std::string& folder, const std::string& camera, const char* clips = "RecentClips")
+    {
+        return folder + "/TeslaCam/" + clips + "/" + kStamp + camera + ".mp4";
+    }
+
+    static std::vector<CarSlot> Slots(const std::string& path)
+    {
+        CommandResult run = Dashtrack("slots " + Quote(path));
+        EXPECT_EQ(run.status, 0) << path;
+        return ParseCarSlots(run.out);
+    }
+
+    static std::string Info(const std::string& path, const std::string& key)
+    {
+        const std::string out = Dashtrack("info " + Quote(path)).out;
+        const std::size_t at = out.find("\n" + key + ": ");
+        if (at == std::string::npos)
+            return {};
+        const std::size_t from = at + key.size() + 3;
+        return out.substr(from, out.find('\n', from) - from);
+    }
+
+    static const RoutePoint& Point(int second) { return route_[std::size_t(second + kFrom)]; }
+
+    // Slot n shows second n/10's message, as mkrec makes it from the route.
+    static void ExpectSecond(const CarSlot& car, int s, const std::string& what)
+    {
+        const RoutePoint& p = Point(s);
+        const RoutePoint& next = s + 1 < kSeconds ? Point(s + 1) : p;
+        const double kmh = p.knots * 1.852, gained = (next.knots - p.knots) * 1.852;
+        const double steering = std::remainder(next.course - p.course, 360.0) * 10;
+        EXPECT_NEAR(car.slot.speed, kmh, 1.0) << what;
+        EXPECT_NEAR(car.slot.x, p.gx, 1e-4) << what;
+        EXPECT_NEAR(car.slot.y, p.gy, 1e-4) << what;
+        EXPECT_NEAR(car.slot.z, p.gz, 1e-4) << what;
+        if (p.fix) {
+            ASSERT_FALSE(car.slot.latitude.empty()) << what;
+            EXPECT_NEAR(std::stod(car.slot.latitude), p.latitude, 1e-5) << what;
+            EXPECT_NEAR(std::stod(car.slot.longitude), p.longitude, 1e-5) << what;
+            EXPECT_NEAR(car.slot.course, p.course, 0.01) << what;
+        } else {
+            EXPECT_TRUE(car.slot.latitude.empty()) << what;
+        }
+        ASSERT_EQ(car.controls.size(), 6u) << what;
+        EXPECT_EQ(car.controls[0], kmh > 0 ? "D" : "P") << what;
+        EXPECT_NEAR(std::stod(car.controls[1]), steering, 0.06) << what;
+        EXPECT_NEAR(std::stod(car.controls[2]), std::clamp(gained * 10, 0.0, 100.0), 0.06) << what;
+        EXPECT_EQ(car.controls[3], gained < 0 ? "1" : "0") << what;
+        EXPECT_EQ(car.controls[4], steering < -45 ? "left" : steering > 45 ? "right" : "none") << what;
+        EXPECT_EQ(car.controls[5], kmh > 40 ? "autosteer" : "none") << what;
+    }
+
+    static TempDir* dir_;
+    static Route route_;
+};
+
+TempDir* TeslaFiles::dir_ = nullptr;
+Route TeslaFiles::route_;
+
+}  // namespace
+
+TEST_F(TeslaFiles, FrontCameraMessagesFillEverySlot)
+{
+    const std::string front = Camera(WriteTesla("recent", ""), "front");
+    EXPECT_EQ(Info(front, "source"), "tesla-sei");
+    EXPECT_EQ(Info(front, "loadResult"), "0");
+    const auto slots = Slots(front);
+    ASSERT_EQ(slots.size(), std::size_t(kSeconds * 10));
+    for (std::size_t n = 0; n < slots.size(); ++n)
+        ExpectSecond(slots[n], int(n / 10), "slot " + std::to_string(n));
+    // The route's fix comes at its second 3: both with and without a position.
+    EXPECT_TRUE(slots.front().slot.latitude.empty());
+    EXPECT_FALSE(slots.back().slot.latitude.empty());
+}
+
+// Only the front camera carries the messages; a car that wrote none leaves
+// its recordings without a track, and the slots' lines without its columns.
+TEST_F(TeslaFiles, CamerasWithoutMessagesHaveNoTrack)
+{
+    const std::string withMessages = WriteTesla("cameras", "");
+    const std::string without = WriteTesla("no-sei", "--no-sei");
+    for (const std::string& path : {Camera(withMessages, "back"), Camera(withMessages, "left_pillar"),
+                                    Camera(without, "front")}) {
+        EXPECT_EQ(Info(path, "source"), "none") << path;
+        const std::string out = Dashtrack("slots " + Quote(path)).out;
+        EXPECT_EQ(out.substr(0, out.find('\n')), "slot,x,y,z,aux,status,latitude,longitude,speed,course") << path;
+    }
+}
+
+TEST_F(TeslaFiles, RecordingsPlayInFfmpeg)
+{
+    const std::string folder = WriteTesla("play", "");
+    for (const char* camera : {"front", "back", "left_repeater", "right_repeater", "left_pillar", "right_pillar"}) {
+        const std::string path = Camera(folder, camera);
+        ASSERT_TRUE(std::filesystem::exists(path)) << camera;
+        EXPECT_EQ(Execute("ffmpeg -nostdin -v error -i " + Quote(path) + " -f null - 2>&1").out, "") << camera;
+    }
+}
+
+// The front's second half damaged (from second 4): the first half reads as
+// written; after the damage a message held for at most two seconds, then
+// nothing, or only what the damaged messages still say right.
+TEST_F(TeslaFiles, DamagedMessagesGivePartialTracks)
+{
+    struct Case {
+        const char* damage;
+        bool decodes;  // the damaged messages still decode, their misplaced fields passed over
+    };
+    const Case cases[] = {{"cut-sei", false}, {"huge-length", false}, {"wrong-types", true},
+                          {"garbage-nal", false}, {"past-end", false}};
+    for (const Case& c : cases) {
+        const std::string front = Camera(WriteTesla(std::string("damaged-") + c.damage, std::string("--damage ") + c.damage), "front");
+        EXPECT_EQ(Info(front, "source"), "tesla-sei") << c.damage;
+        const auto slots = Slots(front);
+        ASSERT_GE(slots.size(), 40u) << c.damage;
+        for (std::size_t n = 0; n < 40; ++n)
+            ExpectSecond(slots[n], int(n / 10), std::string(c.damage) + " slot " + std::to_string(n));
+        for (std::size_t n = 61; n < slots.size(); ++n) {
+            const std::string what = std::string(c.damage) + " slot " + std::to_string(n);
+            EXPECT_TRUE(slots[n].slot.latitude.empty()) << what;
+            EXPECT_EQ(slots[n].slot.speed, 0) << what;
+            EXPECT_EQ(slots[n].controls[0].empty(), !c.decodes) << what;
+        }
+    }
+}
+
+// Copies cut short or with bytes turned to all ones: never a crash, and
+// every position shown is the route's at that second.
+TEST_F(TeslaFiles, DamagedCopiesShowOnlyTheRoutesPositions)
+{
+    const std::string front = Camera(WriteTesla("copies", ""), "front");
+    const std::string bytes = ReadFile(front);
+    std::vector<std::string> copies;
+    for (double cut : {0.01, 0.3, 0.6, 0.999})
+        copies.push_back(bytes.substr(0, std::size_t(bytes.size() * cut)));
+    for (std::size_t at = 0; at + 8 < bytes.size(); at += bytes.size() / 23) {
+        std::string flipped = bytes;
+        for (int i = 0; i < 4; ++i)
+            flipped[at + i] = '\xff';
+        copies.push_back(flipped);
+    }
+    const std::string copy = *dir_ / "copy.mp4";
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        WriteFile(copy, copies[i]);
+        CommandResult run = Dashtrack("slots " + Quote(copy));
+        ASSERT_EQ(run.status, 0) << "copy " << i;
+        const auto slots = ParseCarSlots(run.out);
+        for (std::size_t n = 0; n < slots.size() && n < std::size_t(kSeconds * 10); ++n) {
+            if (slots[n].slot.latitude.empty())
+                continue;
+            // Held for at most two seconds after the last message read.
+            bool seen = false;
+            for (int s = std::max(0, int(n / 10) - 2); s <= int(n / 10) && !seen; ++s)
+                seen = std::fabs(std::stod(slots[n].slot.latitude) - Point(s).latitude) < 1e-5;
+            EXPECT_TRUE(seen) << "copy " << i << " slot " << n;
+        }
+    }
+}
