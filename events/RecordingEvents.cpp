@@ -5,6 +5,7 @@
 #include "Catalogue.h"
 #include "Impacts.h"
 #include "SpeedEvents.h"
+#include "TeslaEvents.h"
 #include "library/ExportTrack.h"
 
 #include <algorithm>
@@ -51,6 +52,9 @@ std::vector<RecordingEvent> FindRecordingEvents(const std::string& path, const E
         whole.kind = mark == CameraMark::Parking ? EventKind::Parking : EventKind::CameraEvent;
         add(whole);
     }
+    // A Tesla files its events by folder and says in event.json when.
+    if (const auto tesla = FindTeslaEvent(path, kept->span.seconds))
+        add(*tesla);
     for (const TrackEvent& event : kept->events)
         add(event);
     if (bookmarks) {

@@ -24,9 +24,9 @@ std::vector<TrackEvent> DetectTrackEvents(const TrackSlots& track, const EventSe
 class BookmarkStore;
 class EventCatalogue;
 
-// The recording's events: its camera mark at its start, then its track's,
-// taken from `catalogue` when it holds them for the file as it is now, else
-// found in the track and kept there, and the user's bookmarks in it, in time
-// order. `catalogue` and `bookmarks` may be null.
+// The recording's events: its camera mark at its start, a Tesla's saved or
+// sentry event at its moment, then its track's, taken from `catalogue` when
+// it holds them for the file as it is now, else found in the track and kept
+// there, and the user's bookmarks in it, in time order. `catalogue` and `bookmarks` may be null.
 std::vector<RecordingEvent> FindRecordingEvents(const std::string& path, const EventSettings& settings,
                                                 EventCatalogue* catalogue = nullptr, BookmarkStore* bookmarks = nullptr);

@@ -1,8 +1,10 @@
 // Side files as the player finds them: beside a recording that carries no
 // track of its own, the fuzzer's bytes as its NMEA log, BlackVue .gps or .3gf
 // file (or both of those), DJI's subtitles, as the day's GPS log in the gps
-// folder of a recording named by its start, or as 70mai's GPSData log,
-// chosen by the first byte, read through the same entry the player uses.
+// folder of a recording named by its start, as 70mai's GPSData log, or as
+// the event.json beside a Tesla's recording, chosen by the first byte, read
+// through the same entry the player uses.
+#include "library/TeslaEventFile.h"
 #include "track/CameraTracks.h"
 
 #include <filesystem>
@@ -14,6 +16,7 @@ namespace {
 // Named as a Novatek camera names it: 2026-05-14 08:15:00 by its clock, its
 // day's log gps/20260514.dat.
 constexpr const char* kLoggedRecording = "2026_0514_081500_F.MP4";
+constexpr const char* kTeslaRecording = "2026-05-14_08-15-00-front.mp4";
 
 void PutBE32(std::string& out, std::uint32_t value)
 {
@@ -63,9 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size == 0)
         return 0;
-    for (const char* name : {"rec.nmea", "rec.gps", "rec.3gf", "rec.SRT", "gps/20260514.dat", "GPSData000001.txt"})
+    for (const char* name : {"rec.nmea", "rec.gps", "rec.3gf", "rec.SRT", "gps/20260514.dat", "GPSData000001.txt", "event.json"})
         std::filesystem::remove(Folder() / name);
-    const std::uint8_t choice = data[0] % 7;
+    const std::uint8_t choice = data[0] % 8;
     ++data, --size;
     if (choice == 0)
         Write("rec.nmea", data, size);
@@ -80,8 +83,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Write("gps/20260514.dat", data, size);
     } else if (choice == 5) {
         Write("rec.SRT", data, size);
-    } else {
+    } else if (choice == 6) {
         Write("GPSData000001.txt", data, size);
+    } else {
+        Write("event.json", data, size);
+        if (const auto event = ReadTeslaEventBeside((Folder() / kTeslaRecording).string()); event && event->localSeconds >= 0)
+            TeslaLocalTimeText(event->localSeconds);
+        return 0;
     }
     TrackSlots track;
     LoadCameraTrack((Folder() / (choice == 4 ? kLoggedRecording : "rec.mp4")).string(), false, track);

@@ -222,3 +222,70 @@ TEST_F(TeslaFiles, DamagedCopiesShowOnlyTheRoutesPositions)
         }
     }
 }
+
+// A saved or sentry event's folder: event.json's moment, reason, place and
+// town on every camera's recording, and in the events listed for the folder.
+TEST_F(TeslaFiles, SavedAndSentryEventsAtTheirMoment)
+{
+    struct Case {
+        const char* kind;
+        const char* clips;
+        const char* reason;
+    };
+    const Case cases[] = {{"saved", "SavedClips", "user_interaction_honk"},
+                          {"sentry", "SentryClips", "sentry_aware_object_detection"}};
+    for (const Case& c : cases) {
+        const std::string folder = WriteTesla(c.kind, std::string("--kind ") + c.kind);
+        const std::string clips = std::string(c.clips) + "/2026-05-14_08-15-00";
+        for (const char* camera : {"front", "back"}) {
+            const std::string path = Camera(folder, camera, clips.c_str());
+            EXPECT_EQ(Info(path, "event"), "2026-05-14T08:15:04") << c.kind << " " << camera;
+            EXPECT_EQ(Info(path, "eventReason"), c.reason) << c.kind << " " << camera;
+            EXPECT_EQ(Info(path, "eventCity"), "München") << c.kind << " " << camera;
+            EXPECT_EQ(Info(path, "eventAt"), "4.0") << c.kind << " " << camera;
+            const std::string position = Info(path, "eventPosition");
+            ASSERT_NE(position.find(','), std::string::npos) << c.kind << " " << camera;
+            EXPECT_NEAR(std::stod(position), Point(4).latitude, 1e-4) << c.kind;
+            EXPECT_NEAR(std::stod(position.substr(position.find(',') + 1)), Point(4).longitude, 1e-4) << c.kind;
+        }
+        const std::string listed = Execute("XDG_CACHE_HOME=" + Quote(*dir_ / "cache") + " " + DASHTRACK_PATH + " events " +
+                                           Quote(folder + "/TeslaCam/" + clips))
+                                       .out;
+        const std::string front = Camera(folder, "front", clips.c_str());
+        EXPECT_NE(listed.find(front + ",4.0,camera-event,,"), std::string::npos) << listed;
+        EXPECT_NE(listed.find(std::string("\"") + c.reason + ", München\""), std::string::npos) << listed;
+    }
+}
+
+// A recording of the recent clips has no event; a damaged event.json none
+// either, or none in a recording its moment lies outside of.
+TEST_F(TeslaFiles, NoEventWhereTheFolderSaysNoneForTheRecording)
+{
+    const std::string recent = Camera(WriteTesla("recent-no-event", ""), "front");
+    EXPECT_EQ(Info(recent, "event"), "");
+    const std::string folder = WriteTesla("saved-damaged", "--kind saved");
+    const std::string clips = folder + "/TeslaCam/SavedClips/2026-05-14_08-15-00";
+    const std::string front = clips + "/" + kStamp + "front.mp4";
+    struct Case {
+        const char* what;
+        std::string json;
+        const char* event;  // the event line; "" for none
+    };
+    const Case cases[] = {
+        {"not JSON", "\x89PNG\r\n", ""},
+        {"huge", "{\"reason\":\"" + std::string(1 << 20, 'x') + "\"}", ""},
+        {"the next minute", R"({"timestamp":"2026-05-14T08:16:04","reason":"user_interaction_honk"})", "2026-05-14T08:16:04"},
+        {"no time", R"({"reason":"user_interaction_honk","est_lat":"48.1","est_lon":"11.5"})", "-"},
+    };
+    for (const Case& c : cases) {
+        WriteFile(clips + "/event.json", c.json);
+        CommandResult run = Dashtrack("info " + Quote(front));
+        EXPECT_EQ(run.status, 0) << c.what;
+        EXPECT_EQ(Info(front, "event"), c.event) << c.what;
+        EXPECT_EQ(Info(front, "eventAt"), "") << c.what;
+        EXPECT_EQ(Info(front, "source"), "tesla-sei") << c.what;
+        const std::string listed = Execute("XDG_CACHE_HOME=" + Quote(*dir_ / "cache") + " " + DASHTRACK_PATH + " events " +
+                                           Quote(front)).out;
+        EXPECT_EQ(listed.find("camera-event"), std::string::npos) << c.what;
+    }
+}

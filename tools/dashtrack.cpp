@@ -5,11 +5,13 @@
 #include "dashtrack_events.h"
 #include "dashtrack_repair.h"
 #include "library/CameraSet.h"
+#include "events/TeslaEvents.h"
 #include "library/Drives.h"
 #include "library/ExportFile.h"
 #include "library/Import.h"
 #include "library/MemoryListView.h"
 #include "library/RecordingList.h"
+#include "library/TeslaEventFile.h"
 #include "repair/Damage.h"
 #include "track/TrackLoader.h"
 
@@ -143,6 +145,24 @@ void PrintCameras(const tagFileNode& node)
     }
 }
 
+// A Tesla recording's folder event, from its event.json: lines only where
+// there is one, and `eventAt:` (seconds into the recording) only where this
+// recording holds its moment.
+void PrintTeslaEvent(const std::string& path, double lengthSeconds)
+{
+    const double start = TeslaNameSeconds(path);
+    const auto file = start >= 0 ? ReadTeslaEventBeside(path) : std::nullopt;
+    if (!file)
+        return;
+    std::printf("event: %s\neventReason: %s\n", file->localSeconds >= 0 ? TeslaLocalTimeText(file->localSeconds).c_str() : "-",
+                file->reason.c_str());
+    if (file->hasPosition)
+        std::printf("eventPosition: %.6f,%.6f\n", file->latitude, file->longitude);
+    std::printf("eventCity: %s\n", file->city.c_str());
+    if (const auto event = TeslaEventIn(*file, start, lengthSeconds))
+        std::printf("eventAt: %.1f\n", event->Seconds());
+}
+
 int PrintInfo(const std::string& path)
 {
     const tagFileNode node = FileNodeOf(path);
@@ -159,6 +179,7 @@ int PrintInfo(const std::string& path)
     // Only a damaged recording says so: the lines of a healthy one stay as they were.
     if (const Damage damage = DamageOf(path); damage != Damage::None)
         std::printf("damaged: %s\n", DamageText(damage));
+    PrintTeslaEvent(path, RecordingTimes(path).seconds);
     PrintCameras(node);
     return 0;
 }
