@@ -42,6 +42,16 @@ inline std::string Quote(const std::string& s)
     return quoted + "'";
 }
 
+// The value of `key: value` among `dashtrack info`'s lines; empty when none.
+inline std::string InfoValue(const std::string& info, const std::string& key)
+{
+    const std::size_t at = info.find("\n" + key + ": ");
+    if (at == std::string::npos)
+        return {};
+    const std::size_t from = at + key.size() + 3;
+    return info.substr(from, info.find('\n', from) - from);
+}
+
 struct Slot {
     float x, y, z, aux;
     unsigned status;

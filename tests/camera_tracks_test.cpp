@@ -104,6 +104,40 @@ TEST(SampleSlots, HoldsASampleTwoSecondsAtMost)
     EXPECT_EQ(track[50].latitude, "48.500000");
 }
 
+// The car's controls hold like a fix; its own speed stands where the
+// receiver has no fix, never over a fix's.
+TEST(SampleSlots, TheCarsControlsAndItsOwnSpeed)
+{
+    auto controls = [](double time, Gear gear, double kmh) {
+        ControlSample c;
+        c.time = time;
+        c.controls.known = true;
+        c.controls.gear = gear;
+        c.kmh = kmh;
+        return c;
+    };
+    TimedSamples s;
+    s.controls = {controls(0, Gear::Drive, 33.7), controls(1, Gear::Reverse, 12.0), controls(2.5, Gear::Neutral, 20.0),
+                  controls(5, Gear::Park, -1)};
+    s.gps = {Fix(1.0, 48.1)};
+    TrackSlots track;
+    AppendSampleSlots(s, 6, track);
+    ASSERT_EQ(track.size(), 60u);
+    EXPECT_EQ(track[0].controls.gear, Gear::Drive);
+    EXPECT_EQ(track[0].speed, 33);  // no fix: the car's own
+    EXPECT_TRUE(track[0].latitude.empty());
+    EXPECT_EQ(track[10].controls.gear, Gear::Reverse);
+    EXPECT_EQ(track[10].speed, 50);  // the fix's
+    EXPECT_EQ(track[30].speed, 50);  // the fix held two seconds
+    EXPECT_EQ(track[31].controls.gear, Gear::Neutral);
+    EXPECT_EQ(track[31].speed, 20);  // then the car's
+    EXPECT_EQ(track[45].controls.gear, Gear::Neutral);
+    EXPECT_FALSE(track[46].controls.known);  // held two seconds too
+    EXPECT_EQ(track[46].speed, 0);
+    EXPECT_EQ(track[50].controls.gear, Gear::Park);
+    EXPECT_EQ(track[50].speed, 0);  // speed not known
+}
+
 TEST(SampleSlots, EighteenHertzAndUnknownLength)
 {
     TimedSamples s;

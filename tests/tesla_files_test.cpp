@@ -78,12 +78,7 @@ protected:
 
     static std::string Info(const std::string& path, const std::string& key)
     {
-        const std::string out = Dashtrack("info " + Quote(path)).out;
-        const std::size_t at = out.find("\n" + key + ": ");
-        if (at == std::string::npos)
-            return {};
-        const std::size_t from = at + key.size() + 3;
-        return out.substr(from, out.find('\n', from) - from);
+        return InfoValue(Dashtrack("info " + Quote(path)).out, key);
     }
 
     static const RoutePoint& Point(int second) { return route_[std::size_t(second + kFrom)]; }

@@ -1,5 +1,6 @@
 // What opening a recording reads from disk: a recording without GPS is not
-// searched through, and one opened again is not read again while unchanged.
+// searched through, and one opened again is not read again while unchanged;
+// hostile tables cost no more than their bytes.
 
 #include "TestFiles.h"
 #include "library/RecordingList.h"
@@ -96,4 +97,22 @@ TEST_F(TrackCost, AHostileTrackCostsNoMoreThanItsBytes)
         const std::uint64_t read = BytesReadBy([&] { LoadNodeTrack(track, FileNodeOf(path)); });
         EXPECT_LE(read, 2 * size) << kind;
     }
+}
+
+// A video table whose entries all name one frame full of SEI units: the
+// car's messages are looked for within what the file holds, not once per entry.
+TEST_F(TrackCost, OverlappingVideoSamplesCostNoMoreThanTheirBytes)
+{
+    TeslaSpec spec;
+    spec.route = MakeDemoRoute(2);
+    spec.start = 1778746500;
+    spec.size = "64x48";
+    spec.damage = "overlap";
+    ASSERT_EQ(WriteTeslaRecording(*dir_ / "overlap", spec), "");
+    const std::string front = *dir_ / "overlap/TeslaCam/RecentClips/2026-05-14_08-15-00-front.mp4";
+    const auto size = std::filesystem::file_size(front);
+    CTrackLoader track;
+    const std::uint64_t read = BytesReadBy([&] { LoadNodeTrack(track, FileNodeOf(front)); });
+    EXPECT_EQ(track.Source(), TrackSource::TeslaSei);
+    EXPECT_LE(read, 2 * size + (4u << 20)) << "of " << size;
 }

@@ -148,7 +148,7 @@ void PrintCameras(const tagFileNode& node)
 // A Tesla recording's folder event, from its event.json: lines only where
 // there is one, and `eventAt:` (seconds into the recording) only where this
 // recording holds its moment.
-void PrintTeslaEvent(const std::string& path, double lengthSeconds)
+void PrintTeslaEvent(const std::string& path)
 {
     const double start = TeslaNameSeconds(path);
     const auto file = start >= 0 ? ReadTeslaEventBeside(path) : std::nullopt;
@@ -159,7 +159,7 @@ void PrintTeslaEvent(const std::string& path, double lengthSeconds)
     if (file->hasPosition)
         std::printf("eventPosition: %.6f,%.6f\n", file->latitude, file->longitude);
     std::printf("eventCity: %s\n", file->city.c_str());
-    if (const auto event = TeslaEventIn(*file, start, lengthSeconds))
+    if (const auto event = TeslaEventIn(*file, start, RecordingTimes(path).seconds))
         std::printf("eventAt: %.1f\n", event->Seconds());
 }
 
@@ -179,7 +179,7 @@ int PrintInfo(const std::string& path)
     // Only a damaged recording says so: the lines of a healthy one stay as they were.
     if (const Damage damage = DamageOf(path); damage != Damage::None)
         std::printf("damaged: %s\n", DamageText(damage));
-    PrintTeslaEvent(path, RecordingTimes(path).seconds);
+    PrintTeslaEvent(path);
     PrintCameras(node);
     return 0;
 }

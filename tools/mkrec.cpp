@@ -47,7 +47,7 @@ int Usage()
         "       mkrec tesla FOLDER --seconds N [--route R [--from S]] [--start UNIXTIME] [--size WxH] [--fps F]\n"
         "           [--kind recent|saved|sentry] [--no-sei] [--frame-numbers] [--damage KIND]   a Tesla's six cameras\n"
         "           in FOLDER/TeslaCam/..., the car's messages in the front's video (KIND: cut-sei, huge-length,\n"
-        "           wrong-types, garbage-nal, past-end: the front's second half damaged)\n"
+        "           wrong-types, garbage-nal, past-end, overlap: the front's second half damaged)\n"
         "common: --from SECOND --seconds N (stretch of the route), --start UNIXTIME (UTC of the first second),\n"
         "        --key DIGITS (eight digits 1-9), --key-at J (generic layout), --gga\n",
         stderr);
@@ -231,28 +231,19 @@ struct DemoWriter {
     }
 };
 
-std::string Stamp(const char* format, std::time_t when)
-{
-    std::tm t {};
-    gmtime_r(&when, &t);
-    char text[64];
-    std::strftime(text, sizeof text, format, &t);
-    return text;
-}
-
 // One recording of each of today's cameras' layouts, named as those cameras
 // name them: front and rear pairs where the camera writes two.
 std::string TodaysCameras(DemoWriter& w, const fs::path& import)
 {
     auto time = [&] { return w.start + static_cast<std::time_t>(w.segment) * w.seconds; };
     // The name first: it is the stretch's start, before Next moves on.
-    const std::string freeGps = Stamp("%Y_%m%d_%H%M%S_001.MP4", time());
+    const std::string freeGps = UtcStamp("%Y_%m%d_%H%M%S_001.MP4", time());
     std::string e = w.Single(import, freeGps, MovLayout::FreeGps, w.Next());
     if (e.empty())
         e = w.Single(import, "GH010017.MP4", MovLayout::Gpmf, w.Next());
     // Both cameras of a pair record the same stretch under one time stamp.
     auto pair = [&](const char* format, MovLayout layout) {
-        const std::string stamp = Stamp(format, time());
+        const std::string stamp = UtcStamp(format, time());
         const RecordingSpec spec = w.Next();
         for (const char* camera : {"F", "R"}) {
             if (e.empty())
@@ -264,7 +255,7 @@ std::string TodaysCameras(DemoWriter& w, const fs::path& import)
     if (e.empty())
         pair("DRIVE_%Y%m%d_%H%M%S_", MovLayout::NmeaText);
     if (e.empty()) {
-        const std::string base = Stamp("%Y_%m%d_%H%M%S_002", time());
+        const std::string base = UtcStamp("%Y_%m%d_%H%M%S_002", time());
         const RecordingSpec spec = w.Next();
         e = w.Single(import, base + ".MP4", MovLayout::Plain, spec);
         if (e.empty())

@@ -79,6 +79,24 @@ inline Bytes Atom(const std::string& type, const Bytes& payload)
     return b;
 }
 
+// A full box's payload: version and flags, then the rest.
+inline Bytes FullBox(std::uint32_t versionFlags, const Bytes& rest)
+{
+    Bytes b;
+    PutBE32(b, versionFlags);
+    PutBytes(b, rest);
+    return b;
+}
+
+// The identity transform of movie and track headers.
+inline Bytes UnityMatrix()
+{
+    Bytes b;
+    for (std::uint32_t v : {0x10000u, 0u, 0u, 0u, 0x10000u, 0u, 0u, 0u, 0x40000000u})
+        PutBE32(b, v);
+    return b;
+}
+
 // A RIFF chunk: id, 32-bit little-endian size, data, a pad byte to an even size.
 inline Bytes Chunk(const std::string& id, const Bytes& data)
 {

@@ -183,22 +183,6 @@ std::vector<SourceChunk> TrackChunks(const Bytes& b, const Span& trak)
     return chunks;
 }
 
-Bytes FullBox(std::uint32_t versionFlags, const Bytes& rest)
-{
-    Bytes b;
-    PutBE32(b, versionFlags);
-    PutBytes(b, rest);
-    return b;
-}
-
-Bytes Matrix()
-{
-    Bytes b;
-    for (std::uint32_t v : {0x10000u, 0u, 0u, 0u, 0x10000u, 0u, 0u, 0u, 0x40000000u})
-        PutBE32(b, v);
-    return b;
-}
-
 // What a data track says it holds: handler, its name, and the sample entry.
 struct DataKind {
     std::string handler = "meta";
@@ -245,7 +229,7 @@ Bytes DataTrack(std::uint32_t trackId, std::uint32_t created, const std::vector<
     for (std::uint32_t v : {created, created, trackId, 0u, count * 1000u, 0u, 0u})
         PutBE32(tkhd, v);
     PutZeros(tkhd, 8);  // layer, group, volume, reserved
-    PutBytes(tkhd, Matrix());
+    PutBytes(tkhd, UnityMatrix());
     PutZeros(tkhd, 8);  // no picture
     Bytes mdhd;
     for (std::uint32_t v : {created, created, 1000u, count * 1000u})

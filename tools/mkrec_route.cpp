@@ -269,3 +269,12 @@ std::int32_t PackedCoordinate(double degrees)
     const std::int32_t packed = whole * 1000000 + static_cast<std::int32_t>(minutesE4);
     return degrees < 0 ? -packed : packed;
 }
+
+std::string UtcStamp(const char* format, std::time_t when)
+{
+    std::tm t {};
+    gmtime_r(&when, &t);
+    char text[64];
+    std::strftime(text, sizeof text, format, &t);
+    return text;
+}

@@ -39,6 +39,9 @@ Route MakeDemoRoute(int seconds, const Incidents& incidents = {});
 bool SaveRoute(const std::string& path, const Route& route);
 bool LoadRoute(const std::string& path, Route& route);
 
+// `when` as strftime's `format` writes it in UTC.
+std::string UtcStamp(const char* format, std::time_t when);
+
 // The NMEA sentence for `point`, recorded at UTC time `when`.
 std::string RmcSentence(const RoutePoint& point, std::time_t when);
 std::string GgaSentence(const RoutePoint& point, std::time_t when);

@@ -212,18 +212,7 @@ Stream SplitPictures(const Bytes& annexB)
 
 Bytes FullAtom(const std::string& type, std::uint32_t versionFlags, const Bytes& rest)
 {
-    Bytes b;
-    PutBE32(b, versionFlags);
-    PutBytes(b, rest);
-    return Atom(type, b);
-}
-
-Bytes UnityMatrix()
-{
-    Bytes b;
-    for (std::uint32_t v : {0x10000u, 0u, 0u, 0u, 0x10000u, 0u, 0u, 0u, 0x40000000u})
-        PutBE32(b, v);
-    return b;
+    return Atom(type, FullBox(versionFlags, rest));
 }
 
 struct Geometry {
@@ -340,6 +329,34 @@ void PutUnit(Bytes& sample, const Bytes& unit, std::uint32_t length)
     PutBytes(sample, unit);
 }
 
+// From the middle on, 20000 entries that all name one frame holding 31 SEI
+// units of another's user data (4000 bytes each) before the car's: read once
+// per entry, it would cost gigabytes.
+void OverlapSecondHalf(Bytes& media, std::vector<std::uint32_t>& sizes, std::vector<std::uint32_t>& offsets,
+                       const Bytes& message, const Picture& picture)
+{
+    constexpr std::size_t kEntries = 20000, kOtherPayload = 3996;
+    Bytes other = {0x06, 0x05};
+    for (std::size_t left = kOtherPayload; ; left -= 255) {
+        other.push_back(static_cast<std::uint8_t>(std::min<std::size_t>(left, 255)));
+        if (left < 255)
+            break;
+    }
+    other.insert(other.end(), kOtherPayload, 0x11);
+    other.push_back(0x80);
+    const std::size_t at = media.size();
+    for (int i = 0; i < 31; ++i)
+        PutUnit(media, other, static_cast<std::uint32_t>(other.size()));
+    const Bytes sei = SeiUnit(message);
+    PutUnit(media, sei, static_cast<std::uint32_t>(sei.size()));
+    for (const Bytes& unit : picture.units)
+        PutUnit(media, unit, static_cast<std::uint32_t>(unit.size()));
+    sizes.resize(sizes.size() / 2);
+    offsets.resize(offsets.size() / 2);
+    sizes.resize(kEntries, static_cast<std::uint32_t>(media.size() - at));
+    offsets.resize(kEntries, static_cast<std::uint32_t>(at));
+}
+
 // Each picture as an MP4 sample: 4-byte unit lengths, the car's SEI first
 // where `messages` has one.
 Bytes Mp4File(const Stream& s, const Geometry& g, const std::vector<Bytes>& messages, const std::string& damage)
@@ -358,6 +375,8 @@ Bytes Mp4File(const Stream& s, const Geometry& g, const std::vector<Bytes>& mess
         sizes.push_back(static_cast<std::uint32_t>(media.size() - at));
         offsets.push_back(static_cast<std::uint32_t>(at));
     }
+    if (damage == "overlap" && !messages.empty())
+        OverlapSecondHalf(media, sizes, offsets, messages.back(), s.pictures.back());
     Bytes ftyp;
     PutText(ftyp, "isom");
     PutBE32(ftyp, 0x200);
@@ -375,15 +394,6 @@ Bytes Mp4File(const Stream& s, const Geometry& g, const std::vector<Bytes>& mess
 
 // --- the folder ----------------------------------------------------------
 
-std::string Stamp(const char* format, std::time_t when)
-{
-    std::tm t {};
-    gmtime_r(&when, &t);
-    char text[64];
-    std::strftime(text, sizeof text, format, &t);
-    return text;
-}
-
 const char* const kCameras[] = {"front", "back", "left_repeater", "right_repeater", "left_pillar", "right_pillar"};
 
 // What a saved or sentry event's event.json says: the moment in the middle
@@ -397,7 +407,7 @@ std::string EventJson(const TeslaSpec& spec)
     std::snprintf(text, sizeof text,
                   "{\"timestamp\":\"%s\",\"city\":\"M\\u00fcnchen\",\"est_lat\":\"%.4f\",\"est_lon\":\"%.4f\","
                   "\"reason\":\"%s\",\"camera\":\"%d\"}\n",
-                  Stamp("%Y-%m-%dT%H:%M:%S", spec.start + static_cast<std::time_t>(second)).c_str(), p.latitude,
+                  UtcStamp("%Y-%m-%dT%H:%M:%S", spec.start + static_cast<std::time_t>(second)).c_str(), p.latitude,
                   p.longitude, sentry ? "sentry_aware_object_detection" : "user_interaction_honk", sentry ? 5 : 0);
     return text;
 }
@@ -407,7 +417,7 @@ fs::path ClipFolder(const fs::path& out, const TeslaSpec& spec)
     const fs::path cam = out / "TeslaCam";
     if (spec.folder == TeslaFolder::Recent)
         return cam / "RecentClips";
-    const std::string event = Stamp("%Y-%m-%d_%H-%M-%S", spec.start);
+    const std::string event = UtcStamp("%Y-%m-%d_%H-%M-%S", spec.start);
     return cam / (spec.folder == TeslaFolder::Saved ? "SavedClips" : "SentryClips") / event;
 }
 
@@ -448,7 +458,7 @@ std::string WriteTeslaRecording(const std::string& outFolder, const TeslaSpec& s
     std::sscanf(spec.size.c_str(), "%ux%u", &g.width, &g.height);
     g.timescale = static_cast<std::uint32_t>(spec.fps) * g.frameTicks;
     g.created = static_cast<std::uint32_t>(spec.start + kSeconds1904To1970);
-    const std::string stamp = Stamp("%Y-%m-%d_%H-%M-%S-", spec.start);
+    const std::string stamp = UtcStamp("%Y-%m-%d_%H-%M-%S-", spec.start);
     for (const char* camera : kCameras) {
         const bool front = std::strcmp(camera, "front") == 0;
         const std::vector<Bytes> messages = front ? CarMessages(spec, s.pictures.size()) : std::vector<Bytes>{};

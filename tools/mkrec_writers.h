@@ -103,7 +103,8 @@ struct TeslaSpec {
     // Damage to the front's second half: cut-sei (messages cut short),
     // huge-length (a field claiming 2^62 bytes), wrong-types (speed, gear and
     // position under other wire types), garbage-nal (unit lengths past the
-    // frame), past-end (the index pointing past the file's end).
+    // frame), past-end (the index pointing past the file's end), overlap
+    // (20000 entries naming one frame of 31 other SEI units and the car's).
     std::string damage;
 };
 // Writes OUT/TeslaCam/RecentClips/... or, for an event, SavedClips or

@@ -317,6 +317,8 @@ bool ReadTeslaSei(BinaryFile& file, const MovieIndex& index, TimedSamples& out)
     const int lengthSize = NalLengthSize(file, *video);
     if (lengthSize == 0)
         return false;
+    // No two samples share a byte (the table's overlaps are dropped): each
+    // unit is read once at most.
     const std::vector<MediaSample> samples = ReadTrackSamples(file, *video);
     FrameReader reader{file, lengthSize};
     if (!AnyProbeHasMessage(reader, samples))
