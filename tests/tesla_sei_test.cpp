@@ -95,7 +95,8 @@ TEST(TeslaMessage, FoundInItsSeiUnitOnly)
         Bytes found;
         const bool has = FindTeslaMessage(c.unit.data(), c.unit.size(), found);
         EXPECT_EQ(has, !c.message.empty()) << c.what;
-        if (has)
+        if (has) {
             EXPECT_EQ(found, c.message) << c.what;
+        }
     }
 }
