@@ -119,6 +119,15 @@ private:
         bool loaded = false, pictureKnown = false, restarted = false, failed = false;
     };
 
+    // Opening, closing and the end posted (MediaPlayer.cpp).
+    void StartFresh();
+    void StandReady();
+    bool WaitForOpen();
+    void ApplyVolume();
+    void NotifyEnd();
+    void Diagnose(const char* text, HRESULT hr) const;
+
+    // The libmpv engines, their commands and their events (PlayerEngine.cpp).
     void EnsureHandle();
     void CreateEngine(mpv_handle*& mpv, std::unique_ptr<FrameRenderer>& renderer);
     static void DestroyEngine(mpv_handle*& mpv, std::unique_ptr<FrameRenderer>& renderer);
@@ -126,35 +135,36 @@ private:
     void ConnectEngines();
     // `wait` false: queued, without waiting for libmpv to carry it out.
     static void RunCommand(mpv_handle* mpv, std::initializer_list<const char*> args, bool wait = true);
-    void StartFresh();
-    void ShowIn(QWidget* videoWindow);
-    void WatchForLastFrame();
-    void ArmEnd(double seconds);
-    void DisarmEnd();
-    double TakeoverLead() const;
-    void LearnTakeover();
-    void ApplyVolume();
-    void StandReady();
-    bool StandbyReady() const;
-    HRESULT OpenPrepared(QWidget* videoWindow, QWidget* notifyWindow);
-    void DrainStandby();
+    void Command(std::initializer_list<const char*> args) const;
+    void SetFlag(const char* name, bool value) const;
+    bool HasTrack(const char* type) const;
     void DrainEvents();
+
+    // The picture, in its view or full screen (PlayerPicture.cpp).
+    void ShowIn(QWidget* videoWindow);
+    QWidget* RenderTarget() const;
     QSize TargetSize() const;
     void DrawNow();
     void TakeNewFrame();
     void ShowNewFrame(bool fromEngine);
     void PaintVideo(QWidget* window, const QRect& target);
-    void Diagnose(const char* text, HRESULT hr) const;
-    bool WaitForOpen();
-    void Command(std::initializer_list<const char*> args) const;
-    void SetFlag(const char* name, bool value) const;
-    bool HasTrack(const char* type) const;
+
+    // Exact seeks and where they land (PlayerSeeking.cpp).
     void SeekExact(double seconds);
     void SendSeek();
     void SeekLanded();
     void FromEarlierKeyFrame(bool on);
-    void NotifyEnd();
-    QWidget* RenderTarget() const;
+
+    // One recording after another: the next one prepared, the end of the
+    // last frame (PlayerPlayThrough.cpp).
+    bool StandbyReady() const;
+    HRESULT OpenPrepared(QWidget* videoWindow, QWidget* notifyWindow);
+    void DrainStandby();
+    void WatchForLastFrame();
+    void ArmEnd(double seconds);
+    void DisarmEnd();
+    double TakeoverLead() const;
+    void LearnTakeover();
 
     mpv_handle* mpv_ = nullptr;
     std::unique_ptr<FrameRenderer> renderer_;
