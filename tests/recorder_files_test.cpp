@@ -180,6 +180,23 @@ TEST_F(RecorderFiles, SideFilesBesideAndInGpsFolder)
     EXPECT_NEAR(std::stod(slots[39].latitude), route_[5].latitude, 3e-6);
 }
 
+// A test video at the frame rate asked for (30 unless asked), every second of
+// it there: as ffprobe reads the stream's rate and its count of pictures.
+TEST_F(RecorderFiles, VideoAtTheFrameRateAskedFor)
+{
+    const struct {
+        std::string option;
+        std::string rateAndFrames;
+    } cases[] = {{"", "30/1,60\n"}, {"--fps 36", "36/1,72\n"}};
+    for (const auto& c : cases) {
+        const std::string path = *dir_ / "rate.mov";
+        ASSERT_EQ(Mkrec("video " + Quote(path) + " --seconds 2 --size 160x120 " + c.option), 0) << c.option;
+        CommandResult stream = Execute("ffprobe -v error -select_streams v:0 -show_entries stream=r_frame_rate,nb_frames"
+                                       " -of csv=p=0 " + Quote(path));
+        EXPECT_EQ(stream.out, c.rateAndFrames) << c.option;
+    }
+}
+
 TEST_F(RecorderFiles, AviWithoutMarkerIsUnsupported)
 {
     const std::string path = Write("A60514081500_0009.AVI", "avi --marker Lavf59 --video " + Quote(*dir_ / "v.avi"));

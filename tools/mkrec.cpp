@@ -22,8 +22,8 @@ int Usage()
     std::fputs(
         "usage: mkrec route OUT.csv --seconds N [--incidents LIST]\n"
         "           LIST: impact@S, stop@S, start@S (hard stop, hard start), bumpy@S-E, tunnel@S-E, comma-separated\n"
-        "       mkrec video OUT.mov|OUT.avi --seconds N [--size WxH] [--rear] [--hevc] [--bframes] [--pcm] [--frame-numbers]\n"
-        "           [--first-frame N] (numbers burnt from N, for files that follow each other)\n"
+        "       mkrec video OUT.mov|OUT.avi --seconds N [--size WxH] [--fps N] [--rear] [--hevc] [--bframes]\n"
+        "           [--pcm] [--frame-numbers] [--first-frame N] (numbers burnt from N, for files that follow each other)\n"
         "       mkrec mov OUT --layout LAYOUT --video V --route R [common]   (OUT.mp4 writes an MP4 type)\n"
         "           LAYOUT: plain, generic, a7l, nt96650a, freegps, freegps-compact, freegps-text, freegps-rmc (text\n"
         "           blocks without the camera's date digits), gpmf, gpmf9, blackvue, nmea-text,\n"
@@ -427,6 +427,7 @@ int Run(const std::string& command, const Options& o)
         SyntheticVideo video;
         video.seconds = static_cast<int>(o.Number("--seconds", 3));
         video.size = o.Get("--size", "320x240");
+        video.fps = static_cast<int>(o.Number("--fps", 30));
         video.rear = o.Has("--rear");
         video.hevc = o.Has("--hevc");
         video.pcm = o.Has("--pcm");

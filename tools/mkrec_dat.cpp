@@ -77,8 +77,9 @@ std::string MakeSyntheticVideo(const std::string& outPath, const SyntheticVideo&
 {
     const bool avi = outPath.size() > 4 && (outPath.substr(outPath.size() - 4) == ".avi" || outPath.substr(outPath.size() - 4) == ".AVI");
     const std::string duration = std::to_string(video.seconds);
+    const std::string fps = std::to_string(video.fps);
     const std::string picture = std::string(video.rear ? "testsrc" : "testsrc2") + "=size=" + video.size +
-                                ":rate=" + std::to_string(video.fps) + ":duration=" + duration;
+                                ":rate=" + fps + ":duration=" + duration;
     const std::string tone = std::string("sine=frequency=") + (video.rear ? "660" : "440") +
                              ":sample_rate=48000:duration=" + duration;
     const bool bare = outPath.size() > 5 && outPath.substr(outPath.size() - 5) == ".h264";
@@ -90,8 +91,8 @@ std::string MakeSyntheticVideo(const std::string& outPath, const SyntheticVideo&
     const std::vector<std::string> codecs = avi
         ? std::vector<std::string>{"-c:v", "mjpeg", "-q:v", "5", "-pix_fmt", "yuvj420p", "-c:a", "pcm_s16le"}
         : video.hevc ? std::vector<std::string>{"-c:v", "libx265", "-preset", "ultrafast", "-x265-params", "log-level=error",
-                                                "-g", "30", "-tag:v", "hvc1", "-pix_fmt", "yuv420p", "-c:a", "aac", "-b:a", "64k"}
-                     : std::vector<std::string>{"-c:v", "libx264", "-preset", "ultrafast", "-g", "30", "-pix_fmt", "yuv420p",
+                                                "-g", fps, "-tag:v", "hvc1", "-pix_fmt", "yuv420p", "-c:a", "aac", "-b:a", "64k"}
+                     : std::vector<std::string>{"-c:v", "libx264", "-preset", "ultrafast", "-g", fps, "-pix_fmt", "yuv420p",
                                                 "-c:a", "aac", "-b:a", "64k"};
     args.insert(args.end(), codecs.begin(), codecs.end());
     if (video.bFrames && !video.hevc && !avi)

@@ -69,6 +69,7 @@ std::string MakeSyntheticVideo(const std::string& outPath, int seconds, const st
 struct SyntheticVideo {
     int seconds = 3;
     std::string size = "320x240";
+    int fps = 30;               // pictures a second, and a key frame every second
     bool rear = false;
     bool hevc = false;          // H.265 instead of H.264 (.mov only)
     bool pcm = false;           // 16-bit PCM sound instead of AAC (.mov only)
@@ -78,7 +79,6 @@ struct SyntheticVideo {
     // for a program to read from a screenshot.
     bool frameNumbers = false;
     int firstFrameNumber = 0;   // the number burnt into the first frame: files that follow each other go on counting
-    int fps = 30;
 };
 // OUT.h264 writes a bare H.264 stream (Annex B), pictures only.
 std::string MakeSyntheticVideo(const std::string& outPath, const SyntheticVideo& video);
