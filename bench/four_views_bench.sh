@@ -15,11 +15,9 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 fail() { echo "four_views_bench.sh: $1" >&2; exit 1; }
 views=(front back left right)
+# All four of the busier test picture: its bit rate is nearer a camera's than the plain one's.
 for view in "${views[@]}"; do
-  # The side and back cameras drawn with the other test picture, as a rear camera's.
-  rear=""
-  [ "$view" = front ] || rear="--rear"
-  "$build/tools/mkrec" video "$work/$view.mov" --seconds "$seconds" --size 1280x960 --fps "$fps" $rear
+  "$build/tools/mkrec" video "$work/$view.mov" --seconds "$seconds" --size 1280x960 --fps "$fps"
 done
 frames="$(ffprobe -v error -select_streams v:0 -show_entries stream=nb_frames -of csv=p=0 "$work/front.mov")"
 [ "${frames:-0}" -gt 0 ] || fail "no frame count in the front recording"
@@ -59,6 +57,9 @@ mpv_undrawn=0
 for i in "${!views[@]}"; do
   shown="$(cat "$work/${views[$i]}.frames")"
   [ "${shown:-0}" -gt 0 ] || fail "mpv showed no frames of ${views[$i]}"
+  # Played to its end, mpv's frame number stands one past the last frame
+  # (the clock at the end of its time): the count has one frame too many.
+  shown=$((shown - 1))
   missing=$((frames > shown ? frames - shown : 0))
   mpv_undrawn=$((mpv_undrawn + missing))
   echo "  view $((i + 1)): shown $shown of $frames frames, undrawn $missing"
