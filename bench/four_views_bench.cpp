@@ -5,6 +5,7 @@
 // players playing the same files, whose CPU time counts from their start:
 // so does this one's, the files' opening included.
 
+#include "ProcessCpu.h"
 #include "playback/MediaPlayer.h"
 #include "widgets/DlgVideoView.h"
 
@@ -17,20 +18,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <sys/resource.h>
 
 namespace {
 
 constexpr int kViews = 4;
 constexpr int kViewWidth = 640, kViewHeight = 480;  // a 1280x960 picture at half size
-
-// Of the whole process, since it started.
-double CpuSeconds()
-{
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
 
 // One view's count of the frames that reached the screen: a frame the player
 // took counts once it is painted; one replaced by the next before a paint

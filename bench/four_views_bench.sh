@@ -13,6 +13,7 @@ seconds="${2:-20}"
 fps=36
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/children_cpu.sh"
 fail() { echo "four_views_bench.sh: $1" >&2; exit 1; }
 views=(front back left right)
 # All four of the busier test picture: its bit rate is nearer a camera's than the plain one's.
@@ -49,8 +50,7 @@ xvfb-run -a -s "$screen" bash -c '
   exit "$status"' _ "$work" "$(dirname "$0")/mpv_frames.lua" 2> >(grep -v "VDPAU" >&2) ||
   fail "mpv did not play the four files"
 
-read -r user sys < <(tail -n 1 "$work/times" | sed 's/m/ /g; s/s//g' | awk '{print $1*60+$2, $3*60+$4}')
-mpv_cpu="$(awk -v u="${user:-0}" -v s="${sys:-0}" 'BEGIN{printf "%.2f", u+s}')"
+mpv_cpu="$(children_cpu "$work/times")"
 [ "$mpv_cpu" != 0.00 ] || fail "no CPU time counted for mpv"
 echo "mpv: $mpv_cpu CPU s"
 mpv_undrawn=0

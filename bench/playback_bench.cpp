@@ -4,6 +4,7 @@
 // mpv command-line player playing the same two files, whose CPU time counts
 // from its start: so does this one's, the files' opening included.
 
+#include "ProcessCpu.h"
 #include "playback/MediaPlayer.h"
 #include "widgets/DlgVideoView.h"
 
@@ -12,19 +13,6 @@
 #include <QTimer>
 #include <clocale>
 #include <cstdio>
-#include <sys/resource.h>
-
-namespace {
-
-// Of the whole process, since it started.
-double CpuSeconds()
-{
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -9,6 +9,7 @@ build="${1:-build}"
 seconds="${2:-20}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/children_cpu.sh"
 fail() { echo "playback_bench.sh: $1" >&2; exit 1; }
 mkrec="$build/tools/mkrec"
 "$mkrec" video "$work/front.mov" --seconds $((seconds + 5)) --size 1920x1080
@@ -38,8 +39,7 @@ front_frames="$(cat "$work/front.frames")"
 rear_frames="$(cat "$work/rear.frames")"
 [ "${front_frames:-0}" -gt 0 ] && [ "${rear_frames:-0}" -gt 0 ] ||
   fail "mpv showed no frames (front ${front_frames:-none}, rear ${rear_frames:-none})"
-read -r user sys < <(tail -n 1 "$work/times" | sed 's/m/ /g; s/s//g' | awk '{print $1*60+$2, $3*60+$4}')
-cpu="$(awk -v u="${user:-0}" -v s="${sys:-0}" 'BEGIN{printf "%.2f", u+s}')"
+cpu="$(children_cpu "$work/times")"
 [ "$cpu" != 0.00 ] || fail "no CPU time counted for mpv"
 echo "mpv pair: $cpu CPU s," \
   "frames shown $((front_frames + rear_frames)) (front $front_frames, rear $rear_frames)"
