@@ -1,6 +1,7 @@
 // Opening and closing a recording, its state, rate and volume, and the end of
-// the stream posted to a window. The engines, the picture, seeking and the
-// play-through from one recording to the next have files of their own.
+// the stream posted to a window. The engines, the picture, seeking, the
+// play-through from one recording to the next and the captured frame have
+// files of their own.
 #include "MediaPlayer.h"
 
 #include "FullScreenWindow.h"
