@@ -33,6 +33,7 @@ class CDlgMap;
 class CDlgVideoView;
 class CPngButton;
 class CSkinListCtrl;
+class CVehicleControlsView;
 class CWaveFormCtrl;
 class QLabel;
 class QMenu;
@@ -256,6 +257,7 @@ public:
     QWidget* IdlePlaceholder() const { return idlePlaceholder_; }
     CPngButton* Button(int id) const;
     QLabel* SpeedText() const { return speedText_; }
+    CVehicleControlsView* ControlsView() const { return controlsView_; }
     QLabel* VolumeBar(int k) const { return volumeBars_[static_cast<std::size_t>(k)]; }
     int VolumeBarLevelShown(int k) const { return volumeBarLit_[static_cast<std::size_t>(k)]; }
     int CurrentIndex() const { return currentIndex_; }
@@ -417,6 +419,7 @@ private:
     CBitmapSlider* seekBar_ = nullptr;
     CWaveFormCtrl* waveform_ = nullptr;
     QLabel* speedText_ = nullptr;
+    CVehicleControlsView* controlsView_ = nullptr;  // shown where the car writes its controls
     QLabel* titleText_ = nullptr;   // the skin's words, in the user's language
     QLabel* volumeText_ = nullptr;
     std::array<QLabel*, 10> volumeBars_{};

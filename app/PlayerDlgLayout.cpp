@@ -11,6 +11,7 @@
 #include "skin/SkinListCtrl.h"
 #include "widgets/DlgVideoView.h"
 #include "widgets/SpeedDash.h"
+#include "widgets/VehicleControlsView.h"
 #include "widgets/WaveFormCtrl.h"
 
 #include <QContextMenuEvent>
@@ -247,6 +248,7 @@ void CPlayerDlg::CreateViews()
         view->hide();
         views_[camera] = view;
     }
+    controlsView_ = new CVehicleControlsView(this);
     mainView_ = views_[0];
     secondView_ = views_[1];
     mainView_->setGeometry(video);

@@ -9,6 +9,7 @@
 #include "skin/PngButton.h"
 #include "skin/SkinListCtrl.h"
 #include "widgets/DlgVideoView.h"
+#include "widgets/VehicleControlsView.h"
 #include "widgets/WaveFormCtrl.h"
 
 #include <QFileInfo>
@@ -197,7 +198,10 @@ void CPlayerDlg::SyncToPosition(bool jump)
     waveform_->SetElapsedSeconds(static_cast<int>(p));
     const int slot = static_cast<int>(p * 1000 / 100);
     tagAssistInfo info;
-    if (slot >= 0 && slot < track_.GetCount() && track_.GetAssistInfo(slot, info) == 0) {
+    const bool known = slot >= 0 && slot < track_.GetCount() && track_.GetAssistInfo(slot, info) == 0;
+    if (controlsView_)
+        controlsView_->SetControls(info.controls);
+    if (known) {
         if (!HasPosition(info))
             return;  // no fix: map, speed and compass keep their last values
         if (mapView_)

@@ -816,6 +816,37 @@ GPS-Koordinaten: Länge - %5  Breite - %6</translation>
     </message>
 </context>
 <context>
+    <name>CVehicleControlsView</name>
+    <message>
+        <source>Car&apos;s controls</source>
+        <translation>Bedienung des Autos</translation>
+    </message>
+    <message>
+        <source>%1° %2</source>
+        <translation>%1° %2</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>Gear %1, steering %2, accelerator %3 %, brake %4, assistance %5</source>
+        <translation>Gang %1, Lenkung %2, Fahrpedal %3 %, Bremse %4, Assistenz %5</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>an</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+</context>
+<context>
     <name>ClipDialog</name>
     <message>
         <source>Visually lossless</source>

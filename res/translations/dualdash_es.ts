@@ -816,6 +816,37 @@ Coordenadas GPS: longitud - %5  latitud - %6</translation>
     </message>
 </context>
 <context>
+    <name>CVehicleControlsView</name>
+    <message>
+        <source>Car&apos;s controls</source>
+        <translation>Mandos del coche</translation>
+    </message>
+    <message>
+        <source>%1° %2</source>
+        <translation>%1° %2</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>a la izquierda</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>a la derecha</translation>
+    </message>
+    <message>
+        <source>Gear %1, steering %2, accelerator %3 %, brake %4, assistance %5</source>
+        <translation>Marcha %1, dirección %2, acelerador %3 %, freno %4, asistencia %5</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>activado</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>desactivado</translation>
+    </message>
+</context>
+<context>
     <name>ClipDialog</name>
     <message>
         <source>Visually lossless</source>

@@ -816,6 +816,37 @@ Coordonnées GPS&#xa0;: longitude - %5  latitude - %6</translation>
     </message>
 </context>
 <context>
+    <name>CVehicleControlsView</name>
+    <message>
+        <source>Car&apos;s controls</source>
+        <translation>Commandes de la voiture</translation>
+    </message>
+    <message>
+        <source>%1° %2</source>
+        <translation>%1° %2</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>à gauche</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>à droite</translation>
+    </message>
+    <message>
+        <source>Gear %1, steering %2, accelerator %3 %, brake %4, assistance %5</source>
+        <translation>Rapport %1, direction %2, accélérateur %3 %, frein %4, assistance %5</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>activé</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>désactivé</translation>
+    </message>
+</context>
+<context>
     <name>ClipDialog</name>
     <message>
         <source>Visually lossless</source>

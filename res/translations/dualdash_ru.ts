@@ -816,6 +816,37 @@ GPS coordinate: Longitude - %5  Latitude - %6</source>
     </message>
 </context>
 <context>
+    <name>CVehicleControlsView</name>
+    <message>
+        <source>Car&apos;s controls</source>
+        <translation>Органы управления</translation>
+    </message>
+    <message>
+        <source>%1° %2</source>
+        <translation>%1° %2</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>влево</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>вправо</translation>
+    </message>
+    <message>
+        <source>Gear %1, steering %2, accelerator %3 %, brake %4, assistance %5</source>
+        <translation>Передача %1, руль %2, акселератор %3 %, тормоз %4, ассистент %5</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>вкл.</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>выкл.</translation>
+    </message>
+</context>
+<context>
     <name>ClipDialog</name>
     <message>
         <source>Visually lossless</source>

@@ -816,6 +816,37 @@ GPS 坐标：经度 - %5  纬度 - %6</translation>
     </message>
 </context>
 <context>
+    <name>CVehicleControlsView</name>
+    <message>
+        <source>Car&apos;s controls</source>
+        <translation>车辆操作</translation>
+    </message>
+    <message>
+        <source>%1° %2</source>
+        <translation>%2 %1°</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>向左</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>向右</translation>
+    </message>
+    <message>
+        <source>Gear %1, steering %2, accelerator %3 %, brake %4, assistance %5</source>
+        <translation>挡位 %1，转向 %2，油门 %3 %，制动 %4，驾驶辅助 %5</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>关</translation>
+    </message>
+</context>
+<context>
     <name>ClipDialog</name>
     <message>
         <source>Visually lossless</source>

@@ -9,6 +9,7 @@
 #include "skin/Layout.h"
 #include "skin/SkinListCtrl.h"
 #include "widgets/DlgVideoView.h"
+#include "widgets/VehicleControlsView.h"
 
 #include <QKeyEvent>
 #include <QSignalSpy>
@@ -222,6 +223,35 @@ private slots:
         QTest::keyClick(dlg.get(), Qt::Key_G);
         QVERIFY(!dlg->CameraGrid());
         QCOMPARE(dlg->View(0)->geometry(), pictures);
+    }
+
+    // A Tesla's recording shows the car's controls between the dial and the
+    // compass as its track has them at the moment shown; a camera that
+    // writes none leaves them hidden.
+    void theCarsControlsFollowThePicture()
+    {
+        QTemporaryDir folder;
+        QCOMPARE(QProcess::execute(MKREC_PATH, {"tesla", folder.path(), "--seconds", "4", "--route", dir_.filePath("route.csv"),
+                                                "--size", "192x144", "--kind", "recent"}),
+                 0);
+        const QString clips = folder.filePath("TeslaCam/RecentClips");
+        const QStringList fronts = QDir(clips).entryList({"*-front.mp4"});
+        QCOMPARE(fronts.size(), 1);
+        auto dlg = Play({clips, fronts.front(), 6});
+        QVERIFY(WaitFor([&] { return dlg->TrackReady() && dlg->MainPlayer().GetPosition() > 1.0; }));
+        QCOMPARE(dlg->CameraCount(), 6);
+        QTest::keyClick(dlg.get(), Qt::Key_Space);
+        QVERIFY(WaitFor([&] { return dlg->MainPlayer().GetState() == Paused && !dlg->MainPlayer().SeekPending(); }));
+        tagAssistInfo slot;
+        QCOMPARE(dlg->Track().GetAssistInfo(static_cast<int>(dlg->MainPlayer().GetPosition() * 10), slot), 0);
+        QVERIFY(slot.controls.known);
+        QVERIFY(WaitFor([&] { return dlg->ControlsView()->Controls() == slot.controls; }));
+        QVERIFY(dlg->ControlsView()->isVisible());
+        QVERIFY(dlg->ControlsView()->accessibleDescription().startsWith(QString("Gear ") + GearName(slot.controls.gear)));
+
+        auto other = Play(threeChannel_);
+        QVERIFY(WaitFor([&] { return other->TrackReady() && other->MainPlayer().GetPosition() > 0.5; }));
+        QVERIFY(!other->ControlsView()->isVisible());
     }
 
     // With Cycle on, every view goes from one moment to the next: each
