@@ -166,7 +166,41 @@ void ScanCard(const std::string& root, CRecordingList& recordings)
     AddAll(ListCardFiles(root), recordings);
 }
 
-std::vector<ImportCandidate> ListImportFiles(const std::string& folder)
+namespace {
+
+// The folders below `folder`, in name order.
+std::vector<fs::path> SubFolders(const fs::path& folder)
+{
+    std::vector<fs::path> folders;
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+        if (it->is_directory(ec) && !it->is_symlink(ec))
+            folders.push_back(it->path());
+    std::sort(folders.begin(), folders.end());
+    return folders;
+}
+
+// A Tesla's drive keeps its clips below TeslaCam: the last hour in
+// RecentClips, each saved or sentry event in a folder of its own under
+// SavedClips and SentryClips. Given the drive, its TeslaCam folder or one
+// of those, the folders its clips are in; none for any other folder.
+std::vector<fs::path> TeslaClipFolders(const fs::path& folder)
+{
+    std::error_code ec;
+    const std::string name = folder.filename().string();
+    if (name == "SavedClips" || name == "SentryClips")
+        return SubFolders(folder);
+    const fs::path teslaCam = name == "TeslaCam" ? folder : folder / "TeslaCam";
+    if (!fs::is_directory(teslaCam, ec))
+        return {};
+    std::vector<fs::path> folders{teslaCam / "RecentClips"};
+    for (const char* events : {"SavedClips", "SentryClips"})
+        for (const fs::path& event : SubFolders(teslaCam / events))
+            folders.push_back(event);
+    return folders;
+}
+
+std::vector<ImportCandidate> ListFolderFiles(const std::string& folder)
 {
     std::vector<FolderFile> files = ListFiles(folder);
     // Name order, ignoring case, as the recorders' own file systems list them.
@@ -177,6 +211,18 @@ std::vector<ImportCandidate> ListImportFiles(const std::string& folder)
     std::vector<ImportCandidate> candidates;
     for (const FolderFile* f : ListedFiles(files, IsImportFrontFile))
         candidates.push_back({f->path.string(), f->path.filename().string(), f->extension});
+    return candidates;
+}
+
+}  // namespace
+
+std::vector<ImportCandidate> ListImportFiles(const std::string& folder)
+{
+    std::vector<ImportCandidate> candidates = ListFolderFiles(folder);
+    for (const fs::path& clips : TeslaClipFolders(folder)) {
+        const std::vector<ImportCandidate> here = ListFolderFiles(clips.string());
+        candidates.insert(candidates.end(), here.begin(), here.end());
+    }
     return candidates;
 }
 
@@ -196,7 +242,7 @@ std::vector<ImportCandidate> ListImportFilesBelow(const std::string& folder)
     std::sort(folders.begin() + 1, folders.end());
     std::vector<ImportCandidate> candidates;
     for (const std::string& f : folders) {
-        const std::vector<ImportCandidate> here = ListImportFiles(f);
+        const std::vector<ImportCandidate> here = ListFolderFiles(f);
         candidates.insert(candidates.end(), here.begin(), here.end());
     }
     return candidates;

@@ -42,6 +42,8 @@ struct ImportCandidate {
     std::string name;
     std::string extension;
 };
+// A Tesla's drive, its TeslaCam folder or its SavedClips or SentryClips
+// folder brings in the clips of its recent, saved and sentry folders too.
 std::vector<ImportCandidate> ListImportFiles(const std::string& folder);
 // The same for `folder` and every folder below it (a card's event and
 // parking folders among them), the folders in path order; links are not

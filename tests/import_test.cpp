@@ -150,6 +150,32 @@ TEST(ImportFolder, CompanionsLeadOnlyWhereTheirFrontIsMissing)
                                                "TeslaCam/SentryClips/2026-05-14_08-20-00/2026-05-14_08-15-00-back.mp4"}));
 }
 
+// A Tesla's drive, its TeslaCam folder or an events folder imports the
+// clips kept below: the recent ones, then each event's folder in turn.
+TEST(ImportFolder, TeslaDrivesBringTheirClipFolders)
+{
+    TempDir drive;
+    for (const char* f : {"TeslaCam/RecentClips/2026-05-14_08-15-00-front.mp4",
+                          "TeslaCam/RecentClips/2026-05-14_08-15-00-back.mp4",
+                          "TeslaCam/SavedClips/2026-05-14_09-00-00/2026-05-14_08-59-00-front.mp4",
+                          "TeslaCam/SentryClips/2026-05-14_20-00-00/2026-05-14_19-59-00-front.mp4",
+                          "TeslaCam/SentryClips/2026-05-14_21-00-00/2026-05-14_20-59-00-back.mp4",
+                          "TeslaCam/SentryClips/stray.txt", "TeslaTrackMode/2026-05-14_10-00-00-front.mp4"})
+        WriteFile(drive / f, "");
+    const std::vector<std::string> all{"TeslaCam/RecentClips/2026-05-14_08-15-00-front.mp4",
+                                       "TeslaCam/SavedClips/2026-05-14_09-00-00/2026-05-14_08-59-00-front.mp4",
+                                       "TeslaCam/SentryClips/2026-05-14_20-00-00/2026-05-14_19-59-00-front.mp4",
+                                       "TeslaCam/SentryClips/2026-05-14_21-00-00/2026-05-14_20-59-00-back.mp4"};
+    for (const auto& [folder, expected] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"", all}, {"TeslaCam", all}, {"TeslaCam/SentryClips", {all[2], all[3]}},
+             {"TeslaTrackMode", {"TeslaTrackMode/2026-05-14_10-00-00-front.mp4"}}}) {
+        std::vector<std::string> names;
+        for (const ImportCandidate& c : ListImportFiles((drive.Path() / folder).string()))
+            names.push_back(std::filesystem::relative(c.path, drive.Path()).string());
+        EXPECT_EQ(names, expected) << folder;
+    }
+}
+
 // A file given by itself is listed as its folder's import would list it.
 TEST(ImportRecording, GivenByItselfAsInItsFolder)
 {
