@@ -2,7 +2,7 @@
 // from the rendered views: the recordings' frame numbers go on counting from
 // one file to the next (mkrec video --first-frame), so a cut shows as the
 // last number of one file followed by the first of the next. Prints, for the
-// large and the small view, how long after the last frame of a file the first
+// large view and every small one, how long after the last frame of a file the first
 // frame of the next one appeared, over every cut, beside the same interval
 // between frames within the files.
 // Run: cut_bench FOLDER (bench/cut_bench.sh makes the recordings and runs it).
@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -78,25 +80,28 @@ int Measure(CPlayerDlg& dlg)
         dlg.OnBnClickedCycle();
     const int files = dlg.Recordings().GetCount();
     const int framesPerFile = static_cast<int>(dlg.MainPlayer().GetDuration() * 30 + 0.5);
-    Watch front, rear;
+    std::vector<Watch> views(static_cast<std::size_t>(dlg.CameraCount()));
     QElapsedTimer clock;
     clock.start();
     const auto playedThrough = [&] { return dlg.CurrentIndex() == files - 1 && dlg.MainPlayer().GetState() == Stopped; };
     const qint64 deadline = files * 10000LL;  // ten seconds a recording: far past their play
     while (!playedThrough() && clock.elapsed() < deadline) {
         QTest::qWait(2);
-        Sample(dlg.MainView(), front, clock.elapsed());
-        Sample(dlg.SecondView(), rear, clock.elapsed());
+        for (std::size_t k = 0; k < views.size(); ++k)
+            Sample(dlg.View(static_cast<int>(k)), views[k], clock.elapsed());
     }
     if (!playedThrough()) {
         std::fprintf(stderr, "cut_bench: %d recordings not played through in %lld s (at recording %d)\n", files,
                      deadline / 1000, dlg.CurrentIndex() + 1);
         return 1;
     }
-    std::printf("%d recordings of %d frames played through\n", files, framesPerFile);
-    const bool large = Report("large", front, framesPerFile);
-    const bool small = Report("small", rear, framesPerFile);
-    return large && small ? 0 : 1;
+    std::printf("%d recordings of %d frames, %zu cameras each, played through\n", files, framesPerFile, views.size());
+    bool reported = true;
+    for (std::size_t k = 0; k < views.size(); ++k) {
+        const std::string name = k == 0 ? std::string("large") : "small " + std::to_string(k);
+        reported = Report(name.c_str(), views[k], framesPerFile) && reported;
+    }
+    return reported ? 0 : 1;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Twenty-one consecutive front and rear recordings (1920x1080 + 1280x720) whose
 # frame numbers go on counting from file to file, played through with Cycle on.
+# CAMERAS="F R I" adds a cabin camera (1280x720) to every moment.
 set -euo pipefail
 build="${1:-build}"
 files="${2:-21}"
@@ -14,8 +15,8 @@ for i in $(seq 0 $((files - 1))); do
   first=$((i * seconds * 30))
   "$build/tools/mkrec" video "$work/f.mov" --seconds "$seconds" --size 1920x1080 --first-frame "$first"
   "$build/tools/mkrec" video "$work/r.mov" --seconds "$seconds" --size 1280x720 --first-frame "$first" --rear
-  for camera in F R; do
-    video="$work/f.mov"; [ "$camera" = R ] && video="$work/r.mov"
+  for camera in ${CAMERAS:-F R}; do
+    video="$work/f.mov"; [ "$camera" != F ] && video="$work/r.mov"
     "$build/tools/mkrec" mov "$work/drive/cut$(printf %02d "$i")_$camera.MP4" --layout generic --video "$video" \
       --route "$work/route.csv" --from $((i * seconds)) --seconds "$seconds" --start $((start + i * seconds)) > /dev/null
   done

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Front and rear pairs with their frame numbers burnt in, played in the window;
-# prints how many frames the rear picture is from the front one, read from the
-# screen, at 1920x1080 + 1280x720 (H.264) and at 3840x2160 (HEVC) + 1920x1080.
+# Front and rear pairs, and a three-channel camera's moment, with their frame
+# numbers burnt in, played in the window; prints how many frames each other
+# picture is from the front one, read from the screen: 1920x1080 + 1280x720
+# (H.264), 3840x2160 (HEVC) + 1920x1080, and 1920x1080 + 1280x720 + 1280x720.
 # RATE=3 (or 2, 8) plays the pairs at that speed.
 set -euo pipefail
 build="${1:-build}"
@@ -15,6 +16,8 @@ run() {
 }
 make_pair hd 1920x1080 1280x720
 run hd || fail "the hd pair failed"
+make_three three 1920x1080 1280x720 1280x720
+run three || fail "the three-channel moment failed"
 if [ -z "${HD_ONLY:-}" ]; then
   make_pair uhd 3840x2160 1920x1080 --hevc
   run uhd || fail "the uhd pair failed"
