@@ -330,6 +330,7 @@ private:
     // The other cameras of `node`'s moment, in the set's order.
     static std::vector<QString> CompanionsOf(const tagFileNode& node);
     void PlaceViews();
+    void ShowVideoSwitch(bool offersList);
     bool IsCameraView(const QObject* object) const;
     void ExchangeViews(std::size_t a, std::size_t b);
     void AddViewMenu(QMenu& menu);
@@ -411,6 +412,7 @@ private:
     CDlgVideoView* secondView_ = nullptr;
     std::array<CDlgVideoView*, kMaxCameras> views_{};  // the large view, then the small ones
     bool cameraGrid_ = false;
+    bool switchOffersList_ = false;  // the Video/List button says List
     std::vector<CameraPlace> cameraPlaces_;  // of the moment's cameras, in the set's order
     QWidget* idlePlaceholder_ = nullptr;   // control 1000
     QLabel* mapPlaceholder_ = nullptr;     // control 1002

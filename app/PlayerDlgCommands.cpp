@@ -70,8 +70,15 @@ void CPlayerDlg::OnBnClickedClear()
     settings_.ClearFolders();  // the list is empty: nothing to bring back next time
 }
 
+// In the grid every camera shows already: the button brings the small views
+// back beside the large one.
 void CPlayerDlg::OnBnClickedVideo()
 {
+    if (cameraGrid_) {
+        cameraGrid_ = false;
+        ShowSecondView(true);
+        return;
+    }
     ShowSecondView(!secondViewShown_);
 }
 

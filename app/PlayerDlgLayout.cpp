@@ -318,16 +318,24 @@ void CPlayerDlg::InitDialog()
     ShowSecondView(false);
 }
 
-// The Video/List button offers the other of the two.
 void CPlayerDlg::ShowSecondView(bool show)
 {
-    if (CPngButton* video = Button(1043); video && show != secondViewShown_) {
-        video->LoadImage(show ? 171 : 173);
-        video->SetLabel(show ? tr("List") : tr("Video"));
-        PlaceLabelledButtons();
-    }
     secondViewShown_ = show;
     PlaceViews();
+}
+
+// The Video/List button offers what its place does not show: the list
+// while the small views are there, else the pictures (the grid leaves the
+// list in its place).
+void CPlayerDlg::ShowVideoSwitch(bool offersList)
+{
+    CPngButton* video = Button(1043);
+    if (!video || offersList == switchOffersList_)
+        return;
+    switchOffersList_ = offersList;
+    video->LoadImage(offersList ? 171 : 173);
+    video->SetLabel(offersList ? tr("List") : tr("Video"));
+    PlaceLabelledButtons();
 }
 
 void CPlayerDlg::paintEvent(QPaintEvent* event)

@@ -129,14 +129,23 @@ void CPlayerDlg::SendRoute()
     mapView_->renderPolyLine();
 }
 
+namespace {
+
+std::vector<QString> OthersThan(const std::string& path, const std::vector<CameraFile>& set)
+{
+    std::vector<QString> others;
+    for (const CameraFile& camera : set)
+        if (camera.path != path)
+            others.push_back(QString::fromStdString(camera.path));
+    return others;
+}
+
+}  // namespace
+
 // The other cameras of `node`'s moment that exist, in the set's order.
 std::vector<QString> CPlayerDlg::CompanionsOf(const tagFileNode& node)
 {
-    std::vector<QString> others;
-    for (const CameraFile& camera : CameraSetOf(node.path, node.isNT96650A != 0))
-        if (camera.path != node.path)
-            others.push_back(QString::fromStdString(camera.path));
-    return others;
+    return OthersThan(node.path, CameraSetOf(node.path, node.isNT96650A != 0));
 }
 
 // Without other cameras their players are closed, so that nothing stale
@@ -144,10 +153,11 @@ std::vector<QString> CPlayerDlg::CompanionsOf(const tagFileNode& node)
 // notices go to its own view, as its picture does.
 void CPlayerDlg::OpenCompanions(const tagFileNode& node)
 {
+    const std::vector<CameraFile> set = CameraSetOf(node.path, node.isNT96650A != 0);
     cameraPlaces_.clear();
-    for (const CameraFile& camera : CameraSetOf(node.path, node.isNT96650A != 0))
+    for (const CameraFile& camera : set)
         cameraPlaces_.push_back(camera.place);
-    cameras_.OpenFollowers(CompanionsOf(node), [this](std::size_t camera) {
+    cameras_.OpenFollowers(OthersThan(node.path, set), [this](std::size_t camera) {
         return static_cast<QWidget*>(views_[camera]);
     });
     PlaceViews();

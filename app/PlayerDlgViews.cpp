@@ -71,8 +71,10 @@ void CPlayerDlg::PlaceViews()
         }
         view->setVisible(shown);
     }
-    listView_->setVisible(!(secondViewShown_ && !grid) && !eventsShown_);
-    eventsView_->setVisible(!(secondViewShown_ && !grid) && eventsShown_);
+    const bool smallViews = secondViewShown_ && !grid;
+    listView_->setVisible(!smallViews && !eventsShown_);
+    eventsView_->setVisible(!smallViews && eventsShown_);
+    ShowVideoSwitch(smallViews);
     rateText_->raise();
     keyHelp_->raise();
 }

@@ -7,6 +7,7 @@
 #include "PlayerTestMain.h"
 #include "WaitFor.h"
 #include "skin/Layout.h"
+#include "skin/PngButton.h"
 #include "skin/SkinListCtrl.h"
 #include "widgets/DlgVideoView.h"
 #include "widgets/VehicleControlsView.h"
@@ -220,9 +221,17 @@ private slots:
             QVERIFY(WaitFor([&] { return Camera(dlg->View(k)) == k; }));
         }
         QVERIFY(dlg->ListView()->isVisible());  // the list keeps its place
+        QCOMPARE(dlg->Button(1043)->text(), QString("Video"));  // and the button offers the pictures
         QTest::keyClick(dlg.get(), Qt::Key_G);
         QVERIFY(!dlg->CameraGrid());
         QCOMPARE(dlg->View(0)->geometry(), pictures);
+        QCOMPARE(dlg->Button(1043)->text(), QString("List"));
+        // Video in the grid brings the small views back beside the large one.
+        dlg->SetCameraGrid(true);
+        dlg->OnBnClickedVideo();
+        QVERIFY(!dlg->CameraGrid());
+        QVERIFY(dlg->View(set.cameras - 1)->isVisible() && !dlg->ListView()->isVisible());
+        QCOMPARE(dlg->Button(1043)->text(), QString("List"));
     }
 
     // A Tesla's recording shows the car's controls between the dial and the
