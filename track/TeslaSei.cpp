@@ -276,7 +276,8 @@ void AddSamples(double time, const TeslaFrame& frame, TimedSamples& out)
 }
 
 // Gives each 100 ms slot the frame nearest its time, frames coming in
-// decoding order (their times never go back).
+// decoding order (their times never go back). A frame is held, where frames
+// are missing, for two seconds from its own time, not its slot's.
 struct NearestFrames {
     TimedSamples& out;
     std::size_t slot = 0;
@@ -292,8 +293,10 @@ struct NearestFrames {
             const double at = SlotTime(slot);
             const bool earlier = havePrevious && at - previousTime <= time - at;
             const double nearest = earlier ? previousTime : time;
+            // Dated no later than its frame: a frame before the slot counts
+            // as that old when it is held (a later one keeps the slot's time).
             if (std::fabs(nearest - at) <= kNearestFrame)
-                AddSamples(at, earlier ? previous : frame, out);
+                AddSamples(std::min(at, nearest), earlier ? previous : frame, out);
         }
         havePrevious = true;
         previousTime = time;
@@ -303,7 +306,7 @@ struct NearestFrames {
     void Finish()
     {
         for (; havePrevious && slot < kMaxTrackSlots && SlotTime(slot) - previousTime <= kNearestFrame; ++slot)
-            AddSamples(SlotTime(slot), previous, out);
+            AddSamples(previousTime, previous, out);
     }
 };
 
