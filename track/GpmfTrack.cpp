@@ -65,6 +65,13 @@ std::size_t TypeSize(char type)
     }
 }
 
+// GPSF says 0 (no lock), 2 or 3 (a 2D or 3D lock); a value no receiver
+// writes, or one out of an int's range, is no lock.
+int FixOf(double gpsf)
+{
+    return std::isfinite(gpsf) && gpsf >= 0 && gpsf <= 3 ? static_cast<int>(gpsf) : 0;
+}
+
 double ReadNumber(const unsigned char* p, char type)
 {
     auto be = [p](int n) {
@@ -279,7 +286,7 @@ struct PayloadReader {
             else if (item.Is("TYPE") && item.type == 'c')
                 state.complexType.assign(reinterpret_cast<const char*>(item.data), strnlen(reinterpret_cast<const char*>(item.data), item.Size()));
             else if (item.Is("GPSF") && item.Size() >= TypeSize(item.type) && TypeSize(item.type))
-                state.fix = static_cast<int>(ReadNumber(item.data, item.type));
+                state.fix = FixOf(ReadNumber(item.data, item.type));
             else if (item.Is("GPSU"))
                 state.gpsu = GpsuSeconds(item);
             else if (item.Is("ORIN") && item.type == 'c')
