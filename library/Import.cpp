@@ -142,14 +142,6 @@ void ScanCardFolder(const std::string& folder, CRecordingList& recordings)
     AddAll(candidates, recordings);
 }
 
-std::vector<ImportCandidate> ListCardFiles(const std::string& root)
-{
-    std::vector<ImportCandidate> candidates;
-    for (const std::string& folder : CardFolders(root))
-        AddCardFolderFiles(folder, candidates);
-    return candidates;
-}
-
 std::vector<std::string> CardFolders(const std::string& root)
 {
     const fs::path r(root);
@@ -214,15 +206,30 @@ std::vector<ImportCandidate> ListFolderFiles(const std::string& folder)
     return candidates;
 }
 
+void AddTeslaClips(const fs::path& folder, std::vector<ImportCandidate>& candidates)
+{
+    for (const fs::path& clips : TeslaClipFolders(folder)) {
+        const std::vector<ImportCandidate> here = ListFolderFiles(clips.string());
+        candidates.insert(candidates.end(), here.begin(), here.end());
+    }
+}
+
 }  // namespace
 
 std::vector<ImportCandidate> ListImportFiles(const std::string& folder)
 {
     std::vector<ImportCandidate> candidates = ListFolderFiles(folder);
-    for (const fs::path& clips : TeslaClipFolders(folder)) {
-        const std::vector<ImportCandidate> here = ListFolderFiles(clips.string());
-        candidates.insert(candidates.end(), here.begin(), here.end());
-    }
+    AddTeslaClips(folder, candidates);
+    return candidates;
+}
+
+std::vector<ImportCandidate> ListCardFiles(const std::string& root)
+{
+    std::vector<ImportCandidate> candidates;
+    for (const std::string& folder : CardFolders(root))
+        AddCardFolderFiles(folder, candidates);
+    // A Tesla records to a USB drive of its own, its clips below TeslaCam.
+    AddTeslaClips(root, candidates);
     return candidates;
 }
 
@@ -335,7 +342,8 @@ int FindCardRoot(const std::vector<MountedVolume>& volumes, std::string& root)
 {
     for (const MountedVolume& v : volumes) {
         std::error_code ec;
-        if (v.MayBeCard() && fs::is_directory(fs::path(v.root) / "DCIM", ec)) {
+        const fs::path r(v.root);
+        if (v.MayBeCard() && (fs::is_directory(r / "DCIM", ec) || fs::is_directory(r / "TeslaCam", ec))) {
             root = v.root;
             return 1;
         }

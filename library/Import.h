@@ -49,7 +49,8 @@ std::vector<ImportCandidate> ListImportFiles(const std::string& folder);
 // parking folders among them), the folders in path order; links are not
 // followed, and no deeper than cameras nest their folders.
 std::vector<ImportCandidate> ListImportFilesBelow(const std::string& folder);
-// The same for a memory card: its folders in order, each sorted by path.
+// The same for a memory card: its folders in order, each sorted by path,
+// then a Tesla's clip folders as ListImportFiles finds them.
 std::vector<ImportCandidate> ListCardFiles(const std::string& root);
 
 struct MountedVolume {
@@ -74,5 +75,5 @@ struct SystemPaths {
 std::vector<MountedVolume> ListMountedVolumes(const SystemPaths& paths = {});
 
 // 1 and `root` set for the first volume that may be a card and holds a DCIM
-// folder; else 0.
+// folder, or a Tesla's TeslaCam folder; else 0.
 int FindCardRoot(const std::vector<MountedVolume>& volumes, std::string& root);

@@ -176,6 +176,26 @@ TEST(ImportFolder, TeslaDrivesBringTheirClipFolders)
     }
 }
 
+// A Tesla's USB drive is found among the mounts as a card is, and its
+// listing brings the recent clips and every event's.
+TEST(FindCardRoot, TeslaDriveIsACard)
+{
+    TempDir fixed, drive;
+    WriteFile(fixed / "TeslaCam/RecentClips/2026-05-14_08-00-00-front.mp4", "");
+    for (const char* f : {"TeslaCam/RecentClips/2026-05-14_08-15-00-front.mp4",
+                          "TeslaCam/RecentClips/2026-05-14_08-15-00-back.mp4",
+                          "TeslaCam/SentryClips/2026-05-14_20-00-00/2026-05-14_19-59-00-left_pillar.mp4"})
+        WriteFile(drive / f, "");
+    std::string root;
+    ASSERT_EQ(FindCardRoot({{fixed.Path().string(), false}, {drive.Path().string(), true}}, root), 1);
+    EXPECT_EQ(root, drive.Path().string());
+    std::vector<std::string> names;
+    for (const ImportCandidate& c : ListCardFiles(root))
+        names.push_back(std::filesystem::relative(c.path, drive.Path()).string());
+    EXPECT_EQ(names, (std::vector<std::string>{"TeslaCam/RecentClips/2026-05-14_08-15-00-front.mp4",
+                                               "TeslaCam/SentryClips/2026-05-14_20-00-00/2026-05-14_19-59-00-left_pillar.mp4"}));
+}
+
 // A file given by itself is listed as its folder's import would list it.
 TEST(ImportRecording, GivenByItselfAsInItsFolder)
 {
