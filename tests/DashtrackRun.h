@@ -2,10 +2,13 @@
 // Running mkrec, dashtrack and other commands from tests, and reading
 // dashtrack's slot CSV back.
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <vector>
 
 struct CommandResult {
@@ -25,6 +28,24 @@ inline CommandResult Execute(const std::string& command)
         run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     return run;
+}
+
+// Each of `commands`, a few at a time, their results in the same order: a
+// run of a short-lived command is mostly its process's start, which leaves
+// a core idle when they run one after another.
+inline std::vector<CommandResult> ExecuteAll(const std::vector<std::string>& commands)
+{
+    std::vector<CommandResult> results(commands.size());
+    std::atomic<std::size_t> next{0};
+    std::vector<std::thread> workers(std::max(2u, std::thread::hardware_concurrency()));
+    for (std::thread& worker : workers)
+        worker = std::thread([&] {
+            for (std::size_t i = next++; i < commands.size(); i = next++)
+                results[i] = Execute(commands[i]);
+        });
+    for (std::thread& worker : workers)
+        worker.join();
+    return results;
 }
 
 // A command's status and what it said on both outputs.

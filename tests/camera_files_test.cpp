@@ -213,12 +213,16 @@ TEST_P(CameraFiles, DamagedCopiesGivePartialTracks)
             flipped[at + i] = '\xff';
         copies.push_back(flipped);
     }
+    std::vector<std::string> commands;
     for (std::size_t i = 0; i < copies.size(); ++i) {
-        const std::string copy = *dir_ / (std::string(layout.name) + "-damaged.mp4");
+        const std::string copy = *dir_ / (std::string(layout.name) + "-damaged-" + std::to_string(i) + ".mp4");
         WriteFile(copy, copies[i]);
-        CommandResult run = Dashtrack("slots " + Quote(copy));
-        ASSERT_EQ(run.status, 0) << layout.name << " copy " << i;
-        const auto slots = ParseSlots(run.out);
+        commands.push_back(std::string(DASHTRACK_PATH) + " slots " + Quote(copy));
+    }
+    const std::vector<CommandResult> runs = ExecuteAll(commands);
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        ASSERT_EQ(runs[i].status, 0) << layout.name << " copy " << i;
+        const auto slots = ParseSlots(runs[i].out);
         for (std::size_t n = 0; n < slots.size(); ++n) {
             if (slots[n].latitude.empty() || n >= whole.size())
                 continue;

@@ -200,12 +200,16 @@ TEST_F(TeslaFiles, DamagedCopiesShowOnlyTheRoutesPositions)
             flipped[at + i] = '\xff';
         copies.push_back(flipped);
     }
-    const std::string copy = *dir_ / "copy.mp4";
+    std::vector<std::string> commands;
     for (std::size_t i = 0; i < copies.size(); ++i) {
+        const std::string copy = *dir_ / ("copy-" + std::to_string(i) + ".mp4");
         WriteFile(copy, copies[i]);
-        CommandResult run = Dashtrack("slots " + Quote(copy));
-        ASSERT_EQ(run.status, 0) << "copy " << i;
-        const auto slots = ParseCarSlots(run.out);
+        commands.push_back(std::string(DASHTRACK_PATH) + " slots " + Quote(copy));
+    }
+    const std::vector<CommandResult> runs = ExecuteAll(commands);
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        ASSERT_EQ(runs[i].status, 0) << "copy " << i;
+        const auto slots = ParseCarSlots(runs[i].out);
         for (std::size_t n = 0; n < slots.size() && n < std::size_t(kSeconds * 10); ++n) {
             if (slots[n].slot.latitude.empty())
                 continue;
