@@ -242,18 +242,19 @@ std::string TodaysCameras(DemoWriter& w, const fs::path& import)
     if (e.empty())
         e = w.Single(import, "GH010017.MP4", MovLayout::Gpmf, w.Next());
     // Both cameras of a pair record the same stretch under one time stamp.
-    auto pair = [&](const char* format, MovLayout layout) {
+    auto moment = [&](const char* format, MovLayout layout, std::initializer_list<const char*> cameras) {
         const std::string stamp = UtcStamp(format, time());
         const RecordingSpec spec = w.Next();
-        for (const char* camera : {"F", "R"}) {
+        for (const char* camera : cameras) {
             if (e.empty())
-                e = w.Single(import, stamp + camera + ".mp4", layout, spec, *camera == 'R');
+                e = w.Single(import, stamp + camera + ".mp4", layout, spec, *camera != 'F');
         }
     };
+    // A three-channel camera's moment: front, rear and cabin.
     if (e.empty())
-        pair("%Y%m%d_%H%M%S_N", MovLayout::BlackVue);
+        moment("%Y%m%d_%H%M%S_N", MovLayout::BlackVue, {"F", "R", "I"});
     if (e.empty())
-        pair("DRIVE_%Y%m%d_%H%M%S_", MovLayout::NmeaText);
+        moment("DRIVE_%Y%m%d_%H%M%S_", MovLayout::NmeaText, {"F", "R"});
     if (e.empty()) {
         const std::string base = UtcStamp("%Y_%m%d_%H%M%S_002", time());
         const RecordingSpec spec = w.Next();
@@ -262,6 +263,24 @@ std::string TodaysCameras(DemoWriter& w, const fs::path& import)
             e = WriteCameraSideFile((import / (base + ".nmea")).string(), "nmea", spec);
     }
     return e;
+}
+
+// A Tesla's saved event below the folder, as the car's drive keeps it: its six
+// cameras, the car's messages in the front's pictures and event.json.
+std::string TeslaEvent(DemoWriter& w, const fs::path& folder)
+{
+    TeslaSpec tesla;
+    const RecordingSpec stretch = w.Next();
+    tesla.route = stretch.route;
+    tesla.start = stretch.start;
+    tesla.size = "640x480";  // a quarter of the car's, for a quick demo
+    tesla.folder = TeslaFolder::Saved;
+    if (std::string e = WriteTeslaRecording(folder.string(), tesla); !e.empty())
+        return e;
+    // Written when the minute ends, as the car closes its files.
+    for (const auto& file : fs::recursive_directory_iterator(folder / "TeslaCam"))
+        SetModifiedTime(file.path().string(), tesla.start + w.seconds);
+    return {};
 }
 
 int Demo(const Options& o)
@@ -314,6 +333,8 @@ int Demo(const Options& o)
     }
     if (e.empty())
         e = TodaysCameras(w, import);
+    if (e.empty())
+        e = TeslaEvent(w, import);
     fs::remove_all(w.folder / ".video");
     if (!e.empty()) {
         std::fprintf(stderr, "mkrec: %s\n", e.c_str());
