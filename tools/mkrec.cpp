@@ -266,13 +266,13 @@ std::string TodaysCameras(DemoWriter& w, const fs::path& import)
 }
 
 // A Tesla's saved event below the folder, as the car's drive keeps it: its six
-// cameras, the car's messages in the front's pictures and event.json.
+// cameras, the car's messages in the front's pictures and event.json. Another
+// car's: a drive of its own, from its start.
 std::string TeslaEvent(DemoWriter& w, const fs::path& folder)
 {
     TeslaSpec tesla;
-    const RecordingSpec stretch = w.Next();
-    tesla.route = stretch.route;
-    tesla.start = stretch.start;
+    tesla.start = w.Next().start;
+    tesla.route = MakeDemoRoute(w.seconds);
     tesla.size = "640x480";  // a quarter of the car's, for a quick demo
     tesla.folder = TeslaFolder::Saved;
     if (std::string e = WriteTeslaRecording(folder.string(), tesla); !e.empty())
