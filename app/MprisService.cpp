@@ -118,7 +118,7 @@ public slots:
             return;
         Dlg().SeekPairBy(position / 1e6 - Dlg().MainPlayer().GetPosition());
     }
-    void OpenUri(const QString& uri) { Dlg().ImportPaths({QUrl(uri).toLocalFile()}); }
+    void OpenUri(const QString& uri) { Dlg().OpenPaths({QUrl(uri).toLocalFile()}); }
 
 signals:
     void Seeked(qlonglong position);

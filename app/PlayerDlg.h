@@ -84,6 +84,10 @@ public:
     void CancelImport();
     QLabel* ImportProgress() const { return importProgress_; }
     void ImportPaths(const QStringList& paths);  // folders and files, as on the command line
+    // As ImportPaths, and the first recording given by itself plays as soon
+    // as it is listed: a file opened from a file manager, dropped on the
+    // window or opened over the media interface. Folders are only listed.
+    void OpenPaths(const QStringList& paths);
     // The last session's folders again, when the settings say so.
     void ImportRememberedFolders();
     // What the program was started on is the session; without paths, the
@@ -343,6 +347,7 @@ private:
     void ShowMessage(const QString& text, bool error);
     void AddImportCandidates(const std::vector<ImportCandidate>& candidates);
     void ImportSome();
+    void PlayGivenRecording();
 
     void ShowAbout();
     // Events.
@@ -435,6 +440,7 @@ private:
     QTimer cardTimer_;    // timer 3, once, 1000 ms after start
     QTimer importTimer_;  // adds the next files of a long import
     std::deque<ImportCandidate> pendingImport_;
+    QString playWhenListed_;  // a recording given by itself, until its import is done
     int importTotal_ = 0;
     int importDone_ = 0;
     int importSliceMs_ = 20;  // files are read this long at a time; the window answers in between

@@ -1,7 +1,11 @@
 // Importing: the memory card a second after start, a folder chosen with the
-// Import button, and folders and files given on the command line.
+// Import button, and folders and files given on the command line, the first
+// file given then played.
 
 #include "PlayerDlg.h"
+
+#include <algorithm>
+#include <utility>
 
 #include <QElapsedTimer>
 #include <QDragEnterEvent>
@@ -40,6 +44,7 @@ void CPlayerDlg::ImportSome()
     if (pendingImport_.empty()) {
         importTimer_.stop();
         importProgress_->hide();
+        PlayGivenRecording();
         return;
     }
     importProgress_->setText(tr("Importing: %1 of %2 files").arg(importDone_).arg(importTotal_));
@@ -60,6 +65,7 @@ void CPlayerDlg::done(int result)
 void CPlayerDlg::CancelImport()
 {
     pendingImport_.clear();
+    playWhenListed_.clear();
     importTimer_.stop();
     importProgress_->hide();
 }
@@ -82,11 +88,11 @@ void CPlayerDlg::ImportRememberedFolders()
 
 void CPlayerDlg::StartSession(const QStringList& paths)
 {
+    currentIndex_ = 0;  // the first recording given
     if (paths.isEmpty())
         ImportRememberedFolders();
     else
-        ImportPaths(paths);
-    currentIndex_ = 0;  // the first recording given
+        OpenPaths(paths);
 }
 
 void CPlayerDlg::OnBnClickedImport()
@@ -149,7 +155,7 @@ void CPlayerDlg::dropEvent(QDropEvent* event)
     if (paths.isEmpty())
         return;
     event->acceptProposedAction();
-    ImportPaths(paths);
+    OpenPaths(paths);
 }
 
 void CPlayerDlg::ImportPaths(const QStringList& paths)
@@ -164,4 +170,27 @@ void CPlayerDlg::ImportPaths(const QStringList& paths)
         if (info.isFile() && IsImportRecording(info.absoluteFilePath().toStdString()))
             AddImportCandidates({{info.absoluteFilePath().toStdString(), info.fileName().toStdString(), extension}});
     }
+}
+
+void CPlayerDlg::OpenPaths(const QStringList& paths)
+{
+    ImportPaths(paths);
+    const auto file = std::find_if(paths.begin(), paths.end(), [](const QString& path) { return QFileInfo(path).isFile(); });
+    if (file == paths.end())
+        return;
+    playWhenListed_ = QFileInfo(*file).absoluteFilePath();
+    if (!Importing())
+        PlayGivenRecording();
+}
+
+// Once its import is done; a recording the import left out (not one the
+// player lists, or the rear of a front given too) is not played.
+void CPlayerDlg::PlayGivenRecording()
+{
+    const QString given = std::exchange(playWhenListed_, QString());
+    const int row = given.isEmpty() ? -1 : recordings_.IndexOf(given.toStdString());
+    if (row < 0)
+        return;
+    currentIndex_ = row;
+    PlayFile(0);
 }

@@ -99,6 +99,21 @@ private slots:
         QCOMPARE(saved.value("session/folders").toStringList(), QStringList{folder});
     }
 
+    // OpenUri plays the recording, as the interface asks of a stopped player.
+    void openUriPlaysTheRecording()
+    {
+        CPlayerDlg dlg;
+        dlg.SetMessageHook([](const QString&, bool) {});
+        dlg.show();
+        QVERIFY(dlg.Mpris()->Registered());
+        QDBusInterface player(kService, kPath, "org.mpris.MediaPlayer2.Player");
+        const QString recording = dir_.filePath("pair/A60514081600_0003.MOV");
+        player.call("OpenUri", QUrl::fromLocalFile(recording).toString());
+        QVERIFY(WaitFor([&] { return player.property("PlaybackStatus").toString() == "Playing"; }));
+        QCOMPARE(dlg.MainPlayer().FileName(), recording);
+        QCOMPARE(Metadata().value("xesam:title").toString(), QString("A60514081600_0003.MOV"));
+    }
+
     void mediaControlsDriveThePair()
     {
         CPlayerDlg dlg;

@@ -593,26 +593,35 @@ private slots:
     }
 
     // What the program is started on is the session: a remembered folder
-    // given again is listed once, a recording given alone is the whole list
-    // and its current row; without paths the remembered folders come back.
+    // given again is listed once, a recording given alone is the whole list;
+    // without paths the remembered folders come back. A recording given plays
+    // at once, after the folders given with it are listed however long that
+    // takes; folders alone are only listed.
     void pathsGivenAreTheSession()
     {
         {
             auto first = Window(pairs_);  // remembers the folder
         }
         const QString given = QDir(pairs_).filePath("A60514081530_0003.MOV");
-        for (const auto& [paths, rows] : std::vector<std::pair<QStringList, int>>{
-                 {{pairs_}, 5}, {{pairs_, pairs_ + "/."}, 5}, {{given}, 1}, {{}, 5}}) {
+        struct Session {
+            QStringList paths;
+            int rows;
+            bool plays;
+        };
+        for (const Session& session : std::vector<Session>{{{pairs_}, 5, false},
+                                                           {{pairs_, pairs_ + "/."}, 5, false},
+                                                           {{given}, 1, true},
+                                                           {{pairs_, given}, 5, true},
+                                                           {{}, 5, false}}) {
             CPlayerDlg dlg;
             dlg.SetMessageHook([](const QString&, bool) {});
-            dlg.StartSession(paths);
+            dlg.SetImportSliceMs(0);  // a slow card: a file a slice
+            dlg.StartSession(session.paths);
             QVERIFY(WaitFor([&] { return !dlg.Importing(); }));
-            QCOMPARE(dlg.Recordings().GetCount(), rows);
-            QCOMPARE(dlg.CurrentIndex(), 0);
-            if (paths == QStringList{given}) {
-                dlg.PlayFile(0);
-                QCOMPARE(dlg.MainPlayer().FileName(), given);
-            }
+            QCOMPARE(dlg.Recordings().GetCount(), session.rows);
+            QCOMPARE(dlg.CurrentIndex(), session.plays ? dlg.Recordings().IndexOf(given.toStdString()) : 0);
+            QCOMPARE(dlg.MainPlayer().FileName(), session.plays ? given : QString());
+            QCOMPARE(IsOpen(dlg.MainPlayer().GetState()), session.plays);
         }
     }
 

@@ -317,6 +317,8 @@ private slots:
             WriteFile(dir / f, "");
         WriteFile(other / "20260514_081500_NF.mp4", "");
         CPlayerDlg dlg;
+        QStringList messages;
+        dlg.SetMessageHook([&](const QString& text, bool) { messages << text; });
         dlg.show();
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(QString::fromStdString(dir.Path().string())),
@@ -328,6 +330,8 @@ private slots:
         QDropEvent drop(QPointF(500, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&dlg, &drop);
         QCOMPARE(ListNames(dlg.ListView()), (std::vector<std::string>{"A40101120000_0009.MOV", "20260514_081500_NF.mp4"}));
+        // The recording dropped is opened at once: this empty one fails to play.
+        QCOMPARE(messages, QStringList{"Play file failed!"});
         QMimeData text;
         text.setText("not a file");
         QDragEnterEvent refused(QPoint(500, 300), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
