@@ -315,7 +315,7 @@ TEST(Demo, CardAndImportFoldersAreListed)
     // One recording of each of today's layouts and a Tesla's saved event, the
     // other cameras of a moment not listed.
     for (const char* row : {"20260514_081526_NF.mp4", "2026_0514_081522_001.MP4", "2026_0514_081530_002.MP4",
-                            "DRIVE_20260514_081528_F.mp4", "GH010017.MP4", "2026-05-14_08-15-32-front.mp4"})
+                            "DRIVE_20260514_081528_F.mp4", "GH010017.MP4", "2026-05-15_08-15-00-front.mp4"})
         EXPECT_NE(import.out.find(std::string("\t") + row + "\t"), std::string::npos) << row << "\n" << import.out;
     // The three-channel moment and the Tesla's six cameras, each found.
     auto info = [&](const char* recording) {
@@ -323,7 +323,7 @@ TEST(Demo, CardAndImportFoldersAreListed)
     };
     const CommandResult threeChannel = info("20260514_081526_NF.mp4");
     EXPECT_NE(threeChannel.out.find("camera cabin: "), std::string::npos) << threeChannel.out;
-    const CommandResult tesla = info("TeslaCam/SavedClips/2026-05-14_08-15-32/2026-05-14_08-15-32-front.mp4");
+    const CommandResult tesla = info("TeslaCam/SavedClips/2026-05-15_08-15-00/2026-05-15_08-15-00-front.mp4");
     EXPECT_NE(tesla.out.find("source: tesla-sei\n"), std::string::npos) << tesla.out;
     EXPECT_NE(tesla.out.find("camera right pillar: "), std::string::npos) << tesla.out;
     EXPECT_NE(card.out.find(" 1\tA60514081500_0001.MOV\t08:15:00 05-14-2026\n"), std::string::npos) << card.out;

@@ -267,11 +267,12 @@ std::string TodaysCameras(DemoWriter& w, const fs::path& import)
 
 // A Tesla's saved event below the folder, as the car's drive keeps it: its six
 // cameras, the car's messages in the front's pictures and event.json. Another
-// car's: a drive of its own, from its start.
-std::string TeslaEvent(DemoWriter& w, const fs::path& folder)
+// car's: a drive of its own the next morning, from its start.
+std::string TeslaEvent(const DemoWriter& w, const fs::path& folder)
 {
+    constexpr std::time_t kDay = 24 * 60 * 60;
     TeslaSpec tesla;
-    tesla.start = w.Next().start;
+    tesla.start = w.start + kDay;
     tesla.route = MakeDemoRoute(w.seconds);
     tesla.size = "640x480";  // a quarter of the car's, for a quick demo
     tesla.folder = TeslaFolder::Saved;
