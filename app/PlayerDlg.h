@@ -441,6 +441,7 @@ private:
     QTimer importTimer_;  // adds the next files of a long import
     std::deque<ImportCandidate> pendingImport_;
     QString playWhenListed_;  // a recording given by itself, until its import is done
+    QString givenCamera_;     // the file given for it, a companion shown large
     int importTotal_ = 0;
     int importDone_ = 0;
     int importSliceMs_ = 20;  // files are read this long at a time; the window answers in between

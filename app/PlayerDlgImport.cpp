@@ -4,7 +4,6 @@
 
 #include "PlayerDlg.h"
 
-#include <algorithm>
 #include <utility>
 
 #include <QElapsedTimer>
@@ -158,6 +157,20 @@ void CPlayerDlg::dropEvent(QDropEvent* event)
     OpenPaths(paths);
 }
 
+namespace {
+
+// The recording a file given is listed by (a companion's front); empty for
+// a folder or a file the player does not list.
+QString ListedPathFor(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return {};
+    return QString::fromStdString(RecordingListedFor(info.absoluteFilePath().toStdString()));
+}
+
+}  // namespace
+
 void CPlayerDlg::ImportPaths(const QStringList& paths)
 {
     for (const QString& path : paths) {
@@ -166,31 +179,39 @@ void CPlayerDlg::ImportPaths(const QStringList& paths)
             ImportFolder(info.absoluteFilePath());
             continue;
         }
-        const std::string extension = "." + info.suffix().toUpper().toStdString();
-        if (info.isFile() && IsImportRecording(info.absoluteFilePath().toStdString()))
-            AddImportCandidates({{info.absoluteFilePath().toStdString(), info.fileName().toStdString(), extension}});
+        const QFileInfo listed(ListedPathFor(path));
+        if (!listed.filePath().isEmpty())
+            AddImportCandidates({{listed.filePath().toStdString(), listed.fileName().toStdString(),
+                                  "." + listed.suffix().toUpper().toStdString()}});
     }
 }
 
 void CPlayerDlg::OpenPaths(const QStringList& paths)
 {
     ImportPaths(paths);
-    const auto file = std::find_if(paths.begin(), paths.end(), [](const QString& path) { return QFileInfo(path).isFile(); });
-    if (file == paths.end())
-        return;
-    playWhenListed_ = QFileInfo(*file).absoluteFilePath();
+    for (const QString& path : paths) {
+        playWhenListed_ = ListedPathFor(path);
+        givenCamera_ = path;
+        if (!playWhenListed_.isEmpty())
+            break;
+    }
     if (!Importing())
         PlayGivenRecording();
 }
 
-// Once its import is done; a recording the import left out (not one the
-// player lists, or the rear of a front given too) is not played.
+// Once its import is done; a companion given plays its moment with itself
+// in the large view. A recording the import did not list is not played.
 void CPlayerDlg::PlayGivenRecording()
 {
-    const QString given = std::exchange(playWhenListed_, QString());
-    const int row = given.isEmpty() ? -1 : recordings_.IndexOf(given.toStdString());
+    const QString listed = std::exchange(playWhenListed_, QString());
+    const QString camera = QFileInfo(std::exchange(givenCamera_, QString())).canonicalFilePath();
+    const int row = listed.isEmpty() ? -1 : recordings_.IndexOf(listed.toStdString());
     if (row < 0)
         return;
     currentIndex_ = row;
     PlayFile(0);
+    for (int k = 1; k < cameras_.Count(); ++k) {
+        if (QFileInfo(cameras_.Player(static_cast<std::size_t>(k)).FileName()).canonicalFilePath() == camera)
+            ShowCameraLarge(k);
+    }
 }

@@ -265,6 +265,16 @@ bool IsImportRecording(const std::string& path)
            });
 }
 
+std::string RecordingListedFor(const std::string& path)
+{
+    if (IsImportRecording(path))
+        return path;
+    if (!ReadCameraName(fs::path(path).filename().string()))
+        return {};
+    const std::string lead = CameraSetOf(path, false).front().path;
+    return lead != path && IsImportRecording(lead) ? lead : std::string();
+}
+
 int ImportFolder(const std::string& folder, CRecordingList& recordings)
 {
     return AddAll(ListImportFiles(folder), recordings);

@@ -34,6 +34,10 @@ int ImportFolder(const std::string& folder, CRecordingList& recordings);
 // listed, as the import of its folder would list it: a companion whose front
 // is missing is.
 bool IsImportRecording(const std::string& path);
+// The recording a file given by itself is listed by: the file itself, or for
+// a companion of a family's naming (a rear, a cabin, a Tesla's side camera)
+// the front its moment is listed by; empty when neither is listed.
+std::string RecordingListedFor(const std::string& path);
 
 // The files an import of `folder` would add, in order, with the extension
 // upper-cased; lets a caller add them one at a time and stay responsive.

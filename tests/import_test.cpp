@@ -210,6 +210,28 @@ TEST(ImportRecording, GivenByItselfAsInItsFolder)
         EXPECT_EQ(IsImportRecording(dir / name), listed) << name;
 }
 
+// A companion given by itself brings in the front its moment is listed by.
+TEST(ImportRecording, CompanionGivenListsItsMoment)
+{
+    TempDir dir;
+    for (const char* f : {"pair_F.MP4", "pair_R.mp4", "pair_I.MP4", "solo_I.MP4", "A40101120000_0007.MOV",
+                          "B40101120000_0008.MOV", "2026-05-14_08-15-00-front.mp4", "2026-05-14_08-15-00-back.mp4",
+                          "notes.txt"})
+        WriteFile(dir / f, "");
+    for (const auto& [given, listed] : std::vector<std::pair<const char*, const char*>>{
+             {"pair_F.MP4", "pair_F.MP4"},
+             {"pair_R.mp4", "pair_F.MP4"},
+             {"pair_I.MP4", "pair_F.MP4"},
+             {"solo_I.MP4", "solo_I.MP4"},
+             {"A40101120000_0007.MOV", "A40101120000_0007.MOV"},
+             {"B40101120000_0008.MOV", ""},  // the pair's letters: its front not told by name alone
+             {"2026-05-14_08-15-00-back.mp4", "2026-05-14_08-15-00-front.mp4"},
+             {"notes.txt", ""}}) {
+        const std::string found = RecordingListedFor(dir / given);
+        EXPECT_EQ(found.empty() ? "" : std::filesystem::path(found).filename().string(), listed) << given;
+    }
+}
+
 TEST(ScanCard, LoneCompanionIsListed)
 {
     TempDir card;

@@ -27,6 +27,7 @@ struct CameraSetFiles {
     QString folder;
     QString lead;  // the file the list shows
     int cameras = 0;
+    QStringList names;  // camera k's file, its pictures numbered from k * kCameraNumbers
 };
 
 // The frame number the view shows; -1 when none can be read.
@@ -64,7 +65,7 @@ private:
         for (int k = 0; k < names.size(); ++k)
             if (!Camera(folder + "/" + names[k], k * kCameraNumbers, seconds))
                 return {};
-        return {folder, names.front(), static_cast<int>(names.size())};
+        return {folder, names.front(), static_cast<int>(names.size()), names};
     }
 
     std::unique_ptr<CPlayerDlg> Play(const CameraSetFiles& set)
@@ -148,6 +149,33 @@ private slots:
             QVERIFY2(inStep[n] * 100 >= samples[n] * 95,
                      qPrintable(QString("view %1: %2 of %3 in step").arg(k).arg(inStep[n]).arg(samples[n])));
         }
+    }
+
+    // A camera's file opened by itself (a file manager's Open with) lists and
+    // plays its moment, that camera in the large view.
+    void aCameraOpenedByItselfPlaysItsMomentLarge_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<int>("camera");
+        QTest::newRow("three-channel cabin") << 0 << 2;
+        QTest::newRow("tesla left pillar") << 1 << 4;
+        QTest::newRow("tesla front") << 1 << 0;
+    }
+    void aCameraOpenedByItselfPlaysItsMomentLarge()
+    {
+        QFETCH(int, which);
+        QFETCH(int, camera);
+        const CameraSetFiles& set = which == 0 ? threeChannel_ : tesla_;
+        const QString given = set.folder + "/" + set.names[camera];
+        CPlayerDlg dlg;
+        dlg.SetMessageHook([](const QString& text, bool) { qWarning() << text; });
+        dlg.show();
+        dlg.OpenPaths({given});
+        QCOMPARE(dlg.Recordings().GetCount(), 1);
+        QCOMPARE(dlg.MainPlayer().FileName(), set.folder + "/" + set.lead);
+        QCOMPARE(dlg.CameraCount(), set.cameras);
+        QCOMPARE(dlg.LargeCamera(), camera);
+        QVERIFY(WaitFor([&] { return Camera(dlg.View(0)) == camera; }));
     }
 
     // The small views show the other cameras in the set's order; a click on
@@ -246,7 +274,7 @@ private slots:
         const QString clips = folder.filePath("TeslaCam/RecentClips");
         const QStringList fronts = QDir(clips).entryList({"*-front.mp4"});
         QCOMPARE(fronts.size(), 1);
-        auto dlg = Play({clips, fronts.front(), 6});
+        auto dlg = Play({clips, fronts.front(), 6, {}});
         QVERIFY(WaitFor([&] { return dlg->TrackReady() && dlg->MainPlayer().GetPosition() > 1.0; }));
         QCOMPARE(dlg->CameraCount(), 6);
         QTest::keyClick(dlg.get(), Qt::Key_Space);
@@ -273,7 +301,7 @@ private slots:
             for (int k = 0; k < 3; ++k)
                 QVERIFY(Camera(folder.filePath(QString("20261211_10150%1_%2.MP4").arg(moment * 2).arg(cameras[k])),
                                k * kCameraNumbers + moment * 100, 2));
-        auto dlg = Play({folder.path(), "20261211_101500_F.MP4", 3});
+        auto dlg = Play({folder.path(), "20261211_101500_F.MP4", 3, {}});
         std::vector<QStringList> files(3);
         for (int k = 0; k < 3; ++k) {
             connect(&dlg->Cameras().Player(static_cast<std::size_t>(k)), &CMediaPlayer::frameShown, dlg.get(),
