@@ -2,6 +2,7 @@
 
 #include "CameraNaming.h"
 #include "CameraSet.h"
+#include "CompanionPath.h"
 
 #include <algorithm>
 #include <cctype>
@@ -265,12 +266,43 @@ bool IsImportRecording(const std::string& path)
            });
 }
 
+namespace {
+
+bool IsVideoExtension(const std::string& extension)
+{
+    const std::string upper = Upper(extension);
+    return upper == ".MOV" || upper == ".AVI" || upper == ".MP4";
+}
+
+// The A / B pair's rear names its front only by the front's name turned to
+// it (the letter, the counter, maybe the second): the folder's fronts are
+// asked which of them it follows, by either chip's naming.
+std::string PairFrontOf(const fs::path& rear)
+{
+    const auto exists = [](const std::string& file) {
+        std::error_code error;
+        return fs::is_regular_file(file, error);
+    };
+    for (const ImportCandidate& front : ListFolderFiles(rear.parent_path().string())) {
+        for (const bool isNT96650A : {false, true}) {
+            if (fs::path(DeriveCompanionPath(front.path, isNT96650A, exists)).filename() == rear.filename())
+                return front.path;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
 std::string RecordingListedFor(const std::string& path)
 {
     if (IsImportRecording(path))
         return path;
-    if (!ReadCameraName(fs::path(path).filename().string()))
+    const fs::path file(path);
+    if (!IsVideoExtension(file.extension().string()))
         return {};
+    if (!ReadCameraName(file.filename().string()))
+        return PairFrontOf(file);
     const std::string lead = CameraSetOf(path, false).front().path;
     return lead != path && IsImportRecording(lead) ? lead : std::string();
 }

@@ -35,8 +35,8 @@ int ImportFolder(const std::string& folder, CRecordingList& recordings);
 // is missing is.
 bool IsImportRecording(const std::string& path);
 // The recording a file given by itself is listed by: the file itself, or for
-// a companion of a family's naming (a rear, a cabin, a Tesla's side camera)
-// the front its moment is listed by; empty when neither is listed.
+// a companion (a pair's rear, a cabin, a Tesla's side camera) the front its
+// moment is listed by; empty when neither is listed.
 std::string RecordingListedFor(const std::string& path);
 
 // The files an import of `folder` would add, in order, with the extension

@@ -215,7 +215,8 @@ TEST(ImportRecording, CompanionGivenListsItsMoment)
 {
     TempDir dir;
     for (const char* f : {"pair_F.MP4", "pair_R.mp4", "pair_I.MP4", "solo_I.MP4", "A40101120000_0007.MOV",
-                          "B40101120000_0008.MOV", "2026-05-14_08-15-00-front.mp4", "2026-05-14_08-15-00-back.mp4",
+                          "B40101120001_0008.MOV", "20260514_081630_007A.MOV", "20260514_081630_008B.MOV",
+                          "B40101130000_0002.MOV", "2026-05-14_08-15-00-front.mp4", "2026-05-14_08-15-00-back.mp4",
                           "notes.txt"})
         WriteFile(dir / f, "");
     for (const auto& [given, listed] : std::vector<std::pair<const char*, const char*>>{
@@ -224,7 +225,9 @@ TEST(ImportRecording, CompanionGivenListsItsMoment)
              {"pair_I.MP4", "pair_F.MP4"},
              {"solo_I.MP4", "solo_I.MP4"},
              {"A40101120000_0007.MOV", "A40101120000_0007.MOV"},
-             {"B40101120000_0008.MOV", ""},  // the pair's letters: its front not told by name alone
+             {"B40101120001_0008.MOV", "A40101120000_0007.MOV"},  // a second late
+             {"20260514_081630_008B.MOV", "20260514_081630_007A.MOV"},
+             {"B40101130000_0002.MOV", ""},  // without its front, as its folder leaves it out
              {"2026-05-14_08-15-00-back.mp4", "2026-05-14_08-15-00-front.mp4"},
              {"notes.txt", ""}}) {
         const std::string found = RecordingListedFor(dir / given);

@@ -596,32 +596,39 @@ private slots:
     // given again is listed once, a recording given alone is the whole list;
     // without paths the remembered folders come back. A recording given plays
     // at once, after the folders given with it are listed however long that
-    // takes; folders alone are only listed.
+    // takes, and a rear given plays its pair with itself large; folders alone
+    // are only listed.
     void pathsGivenAreTheSession()
     {
         {
             auto first = Window(pairs_);  // remembers the folder
         }
         const QString given = QDir(pairs_).filePath("A60514081530_0003.MOV");
+        const QString rear = QDir(pairs_).filePath("B60514081500_0002.MOV");
+        const QString rearsFront = QDir(pairs_).filePath("A60514081500_0001.MOV");
         struct Session {
             QStringList paths;
             int rows;
-            bool plays;
+            QString plays;
+            int largeCamera;
         };
-        for (const Session& session : std::vector<Session>{{{pairs_}, 5, false},
-                                                           {{pairs_, pairs_ + "/."}, 5, false},
-                                                           {{given}, 1, true},
-                                                           {{pairs_, given}, 5, true},
-                                                           {{}, 5, false}}) {
+        for (const Session& session : std::vector<Session>{{{pairs_}, 5, {}, 0},
+                                                           {{pairs_, pairs_ + "/."}, 5, {}, 0},
+                                                           {{given}, 1, given, 0},
+                                                           {{pairs_, given}, 5, given, 0},
+                                                           {{rear}, 1, rearsFront, 1},
+                                                           {{}, 5, {}, 0}}) {
             CPlayerDlg dlg;
             dlg.SetMessageHook([](const QString&, bool) {});
             dlg.SetImportSliceMs(0);  // a slow card: a file a slice
             dlg.StartSession(session.paths);
             QVERIFY(WaitFor([&] { return !dlg.Importing(); }));
             QCOMPARE(dlg.Recordings().GetCount(), session.rows);
-            QCOMPARE(dlg.CurrentIndex(), session.plays ? dlg.Recordings().IndexOf(given.toStdString()) : 0);
-            QCOMPARE(dlg.MainPlayer().FileName(), session.plays ? given : QString());
-            QCOMPARE(IsOpen(dlg.MainPlayer().GetState()), session.plays);
+            const bool plays = !session.plays.isEmpty();
+            QCOMPARE(dlg.CurrentIndex(), plays ? dlg.Recordings().IndexOf(session.plays.toStdString()) : 0);
+            QCOMPARE(dlg.MainPlayer().FileName(), session.plays);
+            QCOMPARE(IsOpen(dlg.MainPlayer().GetState()), plays);
+            QCOMPARE(dlg.LargeCamera(), session.largeCamera);
         }
     }
 
