@@ -5,6 +5,8 @@ BUILD ?= build
 SAN_BUILD ?= build-san
 FUZZ_SECONDS ?= 20
 CMAKE_FLAGS ?=
+# Tests run side by side, one a core; the window's tests run alone.
+TEST_JOBS ?= $(shell nproc)
 
 .PHONY: all deps configure build test test-main test-san test-package package fuzz demo run bench clean
 
@@ -22,7 +24,7 @@ build: configure
 test: test-main test-san test-package
 
 test-main: build
-	cd $(BUILD) && ctest --output-on-failure
+	cd $(BUILD) && ctest --output-on-failure -j$(TEST_JOBS)
 
 # The Debian package of the build: dualdash_VERSION_ARCH.deb in $(BUILD).
 package: build
@@ -40,7 +42,7 @@ test-san: deps
 	  -DDUALDASH_WERROR=ON -DDUALDASH_SANITIZE=ON -DDUALDASH_CORE_ONLY=ON -DDUALDASH_FUZZ=ON \
 	  -DDUALDASH_FUZZ_SECONDS=$(FUZZ_SECONDS)
 	cmake --build $(SAN_BUILD)
-	cd $(SAN_BUILD) && ctest --output-on-failure
+	cd $(SAN_BUILD) && ctest --output-on-failure -j$(TEST_JOBS)
 
 fuzz: deps
 	$(MAKE) test-san FUZZ_SECONDS=600
