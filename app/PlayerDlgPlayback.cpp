@@ -41,6 +41,7 @@ void CPlayerDlg::ShowMessage(const QString& text, bool error)
 
 void CPlayerDlg::PlayFile(int direction)
 {
+    playWhenListed_.clear();  // one chosen while a recording given waited for its import wins
     if (Active(mainPlayer_.GetState()) || Active(cameras_.Player(1).GetState()))
         StopPair();
     if (direction == 1) {

@@ -630,6 +630,17 @@ private slots:
             QCOMPARE(IsOpen(dlg.MainPlayer().GetState()), plays);
             QCOMPARE(dlg.LargeCamera(), session.largeCamera);
         }
+        // A recording played while the one given waits for its folder stays.
+        CPlayerDlg dlg;
+        dlg.SetMessageHook([](const QString&, bool) {});
+        dlg.SetImportSliceMs(0);
+        dlg.StartSession({pairs_, given});
+        QVERIFY(dlg.Importing());
+        dlg.PlayFile(0);
+        const QString chosen = dlg.MainPlayer().FileName();
+        QVERIFY(!chosen.isEmpty() && chosen != given);
+        QVERIFY(WaitFor([&] { return !dlg.Importing(); }));
+        QCOMPARE(dlg.MainPlayer().FileName(), chosen);
     }
 
     // A track whose file does not answer (a card gone slow) is read in the
