@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <set>
 
 class CBitmapSlider;
@@ -347,6 +348,7 @@ private:
     void ShowMessage(const QString& text, bool error);
     void AddImportCandidates(const std::vector<ImportCandidate>& candidates);
     void ImportSome();
+    std::optional<std::pair<QString, QString>> ImportGivenPaths(const QStringList& paths);
     void PlayGivenRecording();
 
     void ShowAbout();

@@ -173,6 +173,13 @@ QString ListedPathFor(const QString& path)
 
 void CPlayerDlg::ImportPaths(const QStringList& paths)
 {
+    ImportGivenPaths(paths);
+}
+
+// The first file given that is listed, and the recording that lists it.
+std::optional<std::pair<QString, QString>> CPlayerDlg::ImportGivenPaths(const QStringList& paths)
+{
+    std::optional<std::pair<QString, QString>> first;
     for (const QString& path : paths) {
         const QFileInfo info(path);
         if (info.isDir()) {
@@ -180,21 +187,23 @@ void CPlayerDlg::ImportPaths(const QStringList& paths)
             continue;
         }
         const QFileInfo listed(ListedPathFor(path));
-        if (!listed.filePath().isEmpty())
-            AddImportCandidates({{listed.filePath().toStdString(), listed.fileName().toStdString(),
-                                  "." + listed.suffix().toUpper().toStdString()}});
+        if (listed.filePath().isEmpty())
+            continue;
+        AddImportCandidates({{listed.filePath().toStdString(), listed.fileName().toStdString(),
+                              "." + listed.suffix().toUpper().toStdString()}});
+        if (!first)
+            first.emplace(path, listed.filePath());
     }
+    return first;
 }
 
 void CPlayerDlg::OpenPaths(const QStringList& paths)
 {
-    ImportPaths(paths);
-    for (const QString& path : paths) {
-        playWhenListed_ = ListedPathFor(path);
-        givenCamera_ = path;
-        if (!playWhenListed_.isEmpty())
-            break;
-    }
+    const auto first = ImportGivenPaths(paths);
+    if (!first)
+        return;
+    givenCamera_ = first->first;
+    playWhenListed_ = first->second;
     if (!Importing())
         PlayGivenRecording();
 }
