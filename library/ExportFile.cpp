@@ -1,23 +1,10 @@
 #include "ExportFile.h"
 
+#include "Import.h"
 #include "RecordingList.h"
 #include "SafeWrite.h"
 
 #include <algorithm>
-#include <cctype>
-#include <filesystem>
-
-namespace {
-
-bool HasRecordingName(const std::string& path)
-{
-    std::string extension = std::filesystem::path(path).extension().string();
-    for (char& c : extension)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return extension == ".MOV" || extension == ".MP4" || extension == ".AVI";
-}
-
-}  // namespace
 
 std::vector<ExportPoint> ReadExport(const std::vector<std::string>& recordings, ExportOptions& options)
 {
@@ -37,7 +24,7 @@ std::string RefusedExportTarget(const std::string& target, const std::vector<std
         if (SameFile(target, recording))
             return "is one of the recordings read; not written";
     }
-    return HasRecordingName(target) ? "is named as a recording; not written" : "";
+    return HasRecordingExtension(target) ? "is named as a recording; not written" : "";
 }
 
 std::string WriteExportFile(const std::string& target, ExportFormat format, const std::vector<std::string>& recordings,

@@ -268,12 +268,6 @@ bool IsImportRecording(const std::string& path)
 
 namespace {
 
-bool IsVideoExtension(const std::string& extension)
-{
-    const std::string upper = Upper(extension);
-    return upper == ".MOV" || upper == ".AVI" || upper == ".MP4";
-}
-
 // The A / B pair's rear names its front only by the front's name turned to
 // it (the letter, the counter, maybe the second): the folder's fronts are
 // asked which of them it follows, by either chip's naming.
@@ -299,12 +293,18 @@ std::string RecordingListedFor(const std::string& path)
     if (IsImportRecording(path))
         return path;
     const fs::path file(path);
-    if (!IsVideoExtension(file.extension().string()))
+    if (!HasRecordingExtension(path))
         return {};
     if (!ReadCameraName(file.filename().string()))
         return PairFrontOf(file);
     const std::string lead = CameraSetOf(path, false).front().path;
     return lead != path && IsImportRecording(lead) ? lead : std::string();
+}
+
+bool HasRecordingExtension(const std::string& path)
+{
+    const std::string extension = Upper(fs::path(path).extension().string());
+    return extension == ".MOV" || extension == ".MP4" || extension == ".AVI";
 }
 
 int ImportFolder(const std::string& folder, CRecordingList& recordings)

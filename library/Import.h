@@ -38,6 +38,8 @@ bool IsImportRecording(const std::string& path);
 // a companion (a pair's rear, a cabin, a Tesla's side camera) the front its
 // moment is listed by; empty when neither is listed.
 std::string RecordingListedFor(const std::string& path);
+// Whether the name ends as a recording's does: .MOV, .MP4 or .AVI, any case.
+bool HasRecordingExtension(const std::string& path);
 
 // The files an import of `folder` would add, in order, with the extension
 // upper-cased; lets a caller add them one at a time and stay responsive.
