@@ -2,6 +2,8 @@
 
 #include "FileTime.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr double kTolerance = 1e-3;  // seconds: a picture this near a mark is on it
@@ -88,7 +90,8 @@ bool CameraFrames::DecodeOne()
                 height_ = frame->height;
                 format_ = static_cast<AVPixelFormat>(frame->format);
             }
-            nextTime_ = span.clipStart + at - span.from;
+            // A picture a hair before the mark is on it, not before the clip.
+            nextTime_ = span.clipStart + std::max(0.0, at - span.from);
             next_ = std::move(frame);
             return true;
         }
@@ -114,10 +117,10 @@ bool CameraFrames::DecodeOne()
     return false;
 }
 
-double CameraFrames::NextTime()
+std::optional<double> CameraFrames::NextTime()
 {
     if (!next_ && !DecodeOne())
-        return -1;
+        return std::nullopt;
     return nextTime_;
 }
 

@@ -5,6 +5,7 @@
 #include "Clip.h"
 #include "LibAv.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,9 @@ public:
     };
     explicit CameraFrames(std::vector<Span> spans) : spans_(std::move(spans)) {}
 
-    // The time in the clip of the next picture, decoding it if need be; a
-    // negative number at the end (or after an error).
-    double NextTime();
+    // The time in the clip of the next picture, decoding it if need be;
+    // nothing at the end (or after an error).
+    std::optional<double> NextTime();
     // The next picture (its pts unset: the caller stamps it), or null at the end.
     FramePtr Take();
 
@@ -42,7 +43,7 @@ private:
     int stream_ = -1;
     bool draining_ = false;
     FramePtr next_;
-    double nextTime_ = -1;
+    double nextTime_ = 0;
     int width_ = 0, height_ = 0;
     AVPixelFormat format_ = AV_PIX_FMT_NONE;
     AVRational rate_{30, 1};

@@ -57,10 +57,17 @@ struct ClipResult {
     bool cancelled = false;
     std::string error;      // why not, in a few words
     double startUtc = -1;   // the clip's first picture, UTC seconds since 1970; -1 when unknown
-    double seconds = 0;     // its length
+    double seconds = 0;     // its length: as its pictures hold it
+    double asked = 0;       // the length between the marks (from the key frame, when copied)
     bool copied = false;    // the pictures copied as recorded, not encoded again
     double copiedFrom = 0;  // then: where it really starts in the first file (its key frame)
     std::string gpx;        // the GPX written beside it, empty when the track had no fix in the clip
+    std::vector<std::string> leftoversRemoved;  // hidden files of unfinished clips removed beside it
+
+    // Written, but the recordings ended (a file cut short) more than a
+    // picture's time before the end mark.
+    bool Shorter() const { return written && asked - seconds > kPictureSlack; }
+    static constexpr double kPictureSlack = 0.05;
 };
 
 // `fraction` of the work done, 0 to 1; answer false to stop. Asked often

@@ -1,6 +1,7 @@
 #include "ClipData.h"
 
 #include "library/ExportFormats.h"
+#include "library/PartialFile.h"
 #include "library/SafeWrite.h"
 
 #include <algorithm>
@@ -21,6 +22,13 @@ ClipData::ClipData(const std::vector<ClipPiece>& pieces)
         seconds_ += p.to - p.from;
         pieces_.push_back(std::move(piece));
     }
+}
+
+void ClipData::EndAt(double clipSeconds)
+{
+    for (Piece& piece : pieces_)
+        piece.to = std::clamp(piece.from + clipSeconds - piece.clipStart, piece.from, piece.to);
+    seconds_ = std::min(seconds_, clipSeconds);
 }
 
 double ClipData::StartUtc() const
@@ -146,8 +154,8 @@ std::string ClipData::WriteGpx(const std::string& clipPath, bool replace, std::s
     if (std::none_of(points.begin(), points.end(), [](const ExportPoint& p) { return p.fix; }))
         return {};
     const std::string target = ClipGpxPath(clipPath);
-    if (!replace && std::filesystem::exists(target)) {
-        error = target + " exists";
+    if (std::string refused = RefusedTarget(target, replace); !refused.empty()) {
+        error = refused;
         return {};
     }
     ExportOptions options;

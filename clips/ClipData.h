@@ -20,6 +20,8 @@ public:
     // clock where the track dates its fixes) and the offset; -1 when unknown.
     double StartUtc() const;
     double Seconds() const { return seconds_; }
+    // The clip ends `clipSeconds` in, before the end mark (its pictures did).
+    void EndAt(double clipSeconds);
     // The slot under the picture `clipSeconds` into the clip; null without one.
     const ExportPoint* PointAt(double clipSeconds) const;
     std::optional<ClipPlace> FirstFix() const;

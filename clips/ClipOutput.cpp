@@ -34,7 +34,7 @@ bool ClipOutput::Open(const std::string& target, std::string& error)
 {
     partial_ = std::make_unique<PartialFile>(target);
     if (!partial_->IsOpen()) {
-        error = partial_->Error();
+        error = target + ": " + partial_->Error();
         return false;
     }
     if (int e = avformat_alloc_output_context2(&muxer_, nullptr, "mp4", partial_->Path().c_str()); e < 0) {
@@ -97,7 +97,7 @@ bool ClipOutput::Finish(bool replace, std::string& error)
         return false;
     }
     if (!partial_->Commit(replace)) {
-        error = partial_->Error();
+        error = "cannot move the clip into place: " + partial_->Error();
         return false;
     }
     partial_.reset();

@@ -8,6 +8,7 @@
 #include "TextOverlay.h"
 #include "VideoEncoder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -45,9 +46,9 @@ private:
 
     bool Prepare()
     {
-        if (main_.NextTime() < 0)
+        if (!main_.NextTime())
             return Fail(main_.Error().empty() ? "no pictures between the marks" : main_.Error());
-        const bool two = other_ && other_->NextTime() >= 0;
+        const bool two = other_ && other_->NextTime();
         if (!two)
             other_.reset();  // the other camera recorded nothing here: the main one alone
         const SourcePictures main{{main_.Width(), main_.Height()}, main_.Format()};
@@ -83,15 +84,17 @@ private:
     bool Compose()
     {
         bool otherEnded = !other_;
-        for (double m = main_.NextTime(); m >= 0; m = main_.NextTime()) {
-            const double o = otherEnded ? -1 : other_->NextTime();
-            if (!otherEnded && o < 0) {
+        const double pictureSeconds = 1 / av_q2d(main_.FrameRate());
+        for (std::optional<double> m = main_.NextTime(); m; m = main_.NextTime()) {
+            const std::optional<double> o = otherEnded ? std::nullopt : other_->NextTime();
+            if (!otherEnded && !o) {
                 Push(1, nullptr, 0);
                 otherEnded = true;
-            } else if (!otherEnded && o <= m) {
-                Push(1, other_->Take(), o);
+            } else if (!otherEnded && *o <= *m) {
+                Push(1, other_->Take(), *o);
             } else {
-                Push(0, main_.Take(), m);
+                picturesEnd_ = std::max(picturesEnd_, *m + pictureSeconds);
+                Push(0, main_.Take(), *m);
             }
             if (!Drain())
                 return false;
@@ -146,11 +149,15 @@ private:
     bool Finish()
     {
         std::string& error = result_.error;
+        // The clip is as long as its pictures: a recording cut short ends it
+        // before the end mark, and so do its sound and its GPX.
+        result_.asked = data_.Seconds();
+        result_.seconds = std::min(picturesEnd_, result_.asked);
+        data_.EndAt(result_.seconds);
         if (!encoder_.Encode(nullptr, output_, error) ||
-            (sound_ && !sound_->Finish(data_.Seconds(), output_, error)) || !output_.Finish(request_.replace, error))
+            (sound_ && !sound_->Finish(result_.seconds, output_, error)) || !output_.Finish(request_.replace, error))
             return false;
         result_.startUtc = data_.StartUtc();
-        result_.seconds = data_.Seconds();
         std::string gpxError;
         result_.gpx = data_.WriteGpx(request_.output, request_.replace, gpxError);
         if (!gpxError.empty())
@@ -165,6 +172,7 @@ private:
     bool mainIsRear_;
     CameraFrames main_;
     std::optional<CameraFrames> other_;
+    double picturesEnd_ = 0;  // the end of the main camera's last picture in the clip
     Placement placement_;
     Composition composition_;
     std::optional<TextOverlay> text_;

@@ -11,6 +11,7 @@ extern "C" {
 
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 
 struct InputCloser {
     void operator()(AVFormatContext* input) const { avformat_close_input(&input); }
@@ -56,6 +57,12 @@ inline std::string AvErrorText(int error)
 // cannot be, with `error` saying why.
 inline InputPtr OpenInput(const std::string& path, std::string& error)
 {
+    // A device or FIFO in a recording's place would be waited on, or read forever.
+    struct stat info {};
+    if (stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        error = path + ": not a regular file";
+        return nullptr;
+    }
     AVFormatContext* raw = nullptr;
     if (int e = avformat_open_input(&raw, path.c_str(), nullptr, nullptr); e < 0) {
         error = path + ": " + AvErrorText(e);

@@ -3,9 +3,9 @@
 #include "ClipData.h"
 #include "ComposedClip.h"
 #include "StreamCopy.h"
+#include "library/PartialFile.h"
 #include "library/SafeWrite.h"
 
-#include <filesystem>
 
 namespace {
 
@@ -16,13 +16,17 @@ std::string RefusedOutput(const ClipRequest& request)
         return "nothing between the marks";
     if (request.output.empty())
         return "no file to write the clip to";
+    const std::string gpx = ClipGpxPath(request.output);
+    if (gpx == request.output || SameFile(gpx, request.output))
+        return request.output + " would be both the clip and its GPX: give the clip another name, as NAME.mp4";
     for (const ClipPiece& piece : request.pieces)
-        if (SameFile(request.output, piece.front) || (!piece.rear.empty() && SameFile(request.output, piece.rear)))
-            return request.output + " is one of the recordings";
+        for (const std::string& mine : {request.output, gpx})
+            if (SameFile(mine, piece.front) || (!piece.rear.empty() && SameFile(mine, piece.rear)))
+                return mine + " is one of the recordings";
     // The GPX goes with the clip: asked about together, refused together.
-    for (const std::string& mine : {request.output, ClipGpxPath(request.output)})
-        if (!request.replace && std::filesystem::exists(mine))
-            return mine + " exists";
+    for (const std::string& mine : {request.output, gpx})
+        if (std::string refused = RefusedTarget(mine, request.replace); !refused.empty())
+            return refused;
     return {};
 }
 
@@ -35,5 +39,11 @@ ClipResult MakeClip(const ClipRequest& request, const ClipProgress& progress)
         result.error = refused;
         return result;
     }
-    return IsStreamCopy(request) && CopiesAsRecorded(request) ? CopyClip(request, progress) : ComposeClip(request, progress);
+    std::vector<std::string> removed = PartialFile::RemoveLeftovers(request.output);
+    for (std::string& gpx : PartialFile::RemoveLeftovers(ClipGpxPath(request.output)))
+        removed.push_back(std::move(gpx));
+    ClipResult result =
+        IsStreamCopy(request) && CopiesAsRecorded(request) ? CopyClip(request, progress) : ComposeClip(request, progress);
+    result.leftoversRemoved = std::move(removed);
+    return result;
 }

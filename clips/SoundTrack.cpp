@@ -215,6 +215,13 @@ bool SoundTrack::Finish(double clipSeconds, ClipOutput& output, std::string& err
     const int64_t wanted = std::llround(clipSeconds * encoder_->sample_rate);
     while (queued_ < wanted && !decodedAll_)
         DecodeSome();
+    // Sound queued past the end (the pictures ended before the marks) is
+    // dropped; what the lead already encoded stays.
+    if (queued_ > wanted) {
+        const int64_t over = std::min<int64_t>(queued_ - wanted, av_audio_fifo_size(fifo_.get()));
+        av_audio_fifo_drain(fifo_.get(), static_cast<int>(over));
+        queued_ -= over;
+    }
     // Silence to the end, encoded as it goes so that a long gap is not held whole.
     while (queued_ < wanted) {
         AddSilence(std::min<int64_t>(wanted - queued_, 65536));

@@ -258,6 +258,8 @@ private:
         if (sound_ && !sound_->Finish(offset_, output_, result_.error))
             return;
         result_.seconds = offset_;
+        result_.asked = total_;
+        data_->EndAt(offset_);
         result_.copied = true;
         result_.startUtc = data_->StartUtc();
         if (!output_.Finish(request_.replace, result_.error))

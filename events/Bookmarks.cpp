@@ -3,6 +3,7 @@
 #include "track/BinaryFile.h"
 
 #include <cinttypes>
+#include <climits>
 #include <cstdio>
 
 namespace {
@@ -14,7 +15,8 @@ const char* const kSchema =
 
 // The user's own: every write reaches the disk.
 const KeptDatabaseKind kBookmarks = {"bookmark store", 0x4444626b /* "DDbk" */, 1, kSchema, "FULL",
-                                     "The bookmarks kept in it are in that file."};
+                                     "The bookmarks kept in it are in that file.",
+                                     "Bookmarks are neither listed nor kept until that program lets it go."};
 
 constexpr std::size_t kEdge = 64 * 1024;
 
@@ -33,6 +35,13 @@ bool ReadAt(BinaryFile& file, std::uint64_t at, std::size_t size, std::vector<un
 {
     bytes.resize(size);
     return file.Seek(at) && file.ReadExact(bytes.data(), size);
+}
+
+// id, slot, speed, latitude, longitude, note as Add writes them.
+bool IsBookmarkRow(const Statement& row)
+{
+    return IsIntegerIn(row, 0, 1, LLONG_MAX) && IsIntegerIn(row, 1, 0, INT_MAX) && IsIntegerIn(row, 2, INT_MIN, INT_MAX) &&
+           IsDegreesText(row, 3, 90) && IsDegreesText(row, 4, 180) && IsTextOrNull(row, 5);
 }
 
 }  // namespace
@@ -98,6 +107,10 @@ std::vector<Bookmark> BookmarkStore::Of(const std::string& recording)
     Statement of(db_.Prepared("SELECT id, slot, speed, latitude, longitude, note FROM bookmarks WHERE content=?1 ORDER BY slot, id"));
     of.Bind(1, content);
     while (of.Step() == SQLITE_ROW) {
+        if (!IsBookmarkRow(of)) {
+            db_.SkipRow();
+            continue;
+        }
         Bookmark b;
         b.id = of.Integer(0);
         b.moment.kind = EventKind::Bookmark;

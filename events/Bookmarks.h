@@ -23,7 +23,8 @@ std::string ContentKey(const std::string& path);
 class BookmarkStore {
 public:
     // Opens (or makes) the store at `path`; damaged or foreign, it is set
-    // aside (`Notice()` says so) and a new one made.
+    // aside with its write-ahead log (`Notice()` says so) and a new one
+    // made; held by another program, it is left as it is and not used.
     explicit BookmarkStore(const std::string& path);
 
     // $XDG_DATA_HOME/DualDash/bookmarks.sqlite.
@@ -31,6 +32,8 @@ public:
 
     bool IsOpen() const { return db_.Db() != nullptr; }
     const std::string& Notice() const { return db_.Notice(); }
+    // Empty, or how many rows read were not bookmarks as this program keeps them.
+    std::string SkippedRowsNotice() const { return db_.SkippedRowsNotice(); }
 
     // The new bookmark's id; nothing when the recording cannot be read or
     // the store not written.

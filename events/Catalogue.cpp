@@ -2,6 +2,7 @@
 
 #include "library/FileStamp.h"
 
+#include <climits>
 #include <cstdio>
 
 namespace {
@@ -16,7 +17,8 @@ const char* const kSchema =
 // As a cache it need not reach the disk at every write: a power loss may
 // lose the last few recordings kept, never the file's consistency.
 const KeptDatabaseKind kCatalogue = {"event catalogue", 0x44446576 /* "DDev" */, 2, kSchema, "NORMAL",
-                                     "Events are found again from the recordings.", true};
+                                     "Events are found again from the recordings.",
+                                     "Events are found from the recordings without it.", true};
 
 // What the recording's track is read from, as it is now: as the track cache
 // knows it (the recording and its folder, where side files come and go);
@@ -33,6 +35,21 @@ std::string SettingsKey(const EventSettings& s)
     std::snprintf(key, sizeof key, "%.3f/%.3f/%.3f/%.3f/%.3f", s.impactG, s.brakingG, s.accelerationG, s.heldSeconds,
                   s.quietSeconds);
     return key;
+}
+
+// start, seconds, km, timed, gps_timed as Write keeps them.
+bool IsRecordingRow(const Statement& row)
+{
+    return IsNumber(row, 0) && IsNumber(row, 1) && IsNumber(row, 2) && IsIntegerIn(row, 3, 0, 1) &&
+           IsIntegerIn(row, 4, 0, 1);
+}
+
+// kind, slot, strength, speed, latitude, longitude.
+bool IsEventRow(const Statement& row)
+{
+    return IsIntegerIn(row, 0, 0, static_cast<long long>(EventKind::Bookmark)) && IsIntegerIn(row, 1, 0, INT_MAX) &&
+           IsNumber(row, 2) && IsIntegerIn(row, 3, INT_MIN, INT_MAX) && IsDegreesText(row, 4, 90) &&
+           IsDegreesText(row, 5, 180);
 }
 
 }  // namespace
@@ -65,12 +82,20 @@ std::optional<CataloguedRecording> EventCatalogue::Find(const std::string& path,
     recording.Bind(3, SettingsKey(settings));
     if (stamp.empty() || recording.Step() != SQLITE_ROW)
         return std::nullopt;
+    if (!IsRecordingRow(recording)) {
+        db_.SkipRow();
+        return std::nullopt;  // looked at again, and kept anew
+    }
     CataloguedRecording kept;
     kept.span = {path, recording.Real(0), recording.Real(1), recording.Real(2), recording.Integer(3) != 0,
                  recording.Integer(4) != 0};
     Statement events(db_.Prepared("SELECT kind, slot, strength, speed, latitude, longitude FROM events WHERE path=?1 ORDER BY rowid"));
     events.Bind(1, path);
     while (events.Step() == SQLITE_ROW) {
+        if (!IsEventRow(events)) {
+            db_.SkipRow();
+            return std::nullopt;
+        }
         TrackEvent e;
         e.kind = static_cast<EventKind>(events.Integer(0));
         e.slot = static_cast<int>(events.Integer(1));

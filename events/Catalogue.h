@@ -37,6 +37,9 @@ public:
     // Empty, or one line for the user: the catalogue was set aside, or could
     // not be opened at all (the events are then found without it).
     const std::string& Notice() const { return db_.Notice(); }
+    // Empty, or how many rows read were not what this program keeps (the
+    // recordings they belong to were looked at again).
+    std::string SkippedRowsNotice() const { return db_.SkippedRowsNotice(); }
 
     // What is kept for `path` as it is now on disk (the recording and its
     // folder the same size and time) and found with `settings`; nothing when

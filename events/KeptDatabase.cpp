@@ -1,5 +1,6 @@
 #include "KeptDatabase.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -8,16 +9,34 @@ namespace {
 
 constexpr int kBusyMs = 5000;  // another program writing: wait this long for it
 
-int PragmaValue(sqlite3* db, const char* pragma)
+// The first column of the one row `sql` gives; its step's error code when it gives none.
+struct Answer {
+    int code = SQLITE_ERROR;
+    long long value = 0;
+};
+
+Answer AskOne(sqlite3* db, const char* sql)
 {
-    Statement read(db, pragma);
-    return read.Step() == SQLITE_ROW ? static_cast<int>(read.Integer(0)) : -1;
+    Statement ask(db, sql);
+    Answer answer;
+    answer.code = ask.Step();
+    if (answer.code == SQLITE_ROW)
+        answer.value = ask.Integer(0);
+    return answer;
 }
 
-bool IsEmptyFile(sqlite3* db)
+int PragmaValue(sqlite3* db, const char* pragma)
 {
-    Statement count(db, "SELECT count(*) FROM sqlite_master");
-    return count.Step() == SQLITE_ROW && count.Integer(0) == 0;
+    const Answer answer = AskOne(db, pragma);
+    return answer.code == SQLITE_ROW ? static_cast<int>(answer.value) : -1;
+}
+
+// Another program holds the file (a writer, or one that keeps it locked):
+// the file is not damaged, only not to be had now.
+bool IsBusy(int code)
+{
+    const int primary = code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
 std::string NowStamp()
@@ -42,16 +61,55 @@ std::string KeptFilePath(const char* kind, const std::string& name)
     return base + "/DualDash/" + name;
 }
 
+bool IsIntegerIn(const Statement& row, int column, long long lowest, long long highest)
+{
+    return row.Type(column) == SQLITE_INTEGER && row.Integer(column) >= lowest && row.Integer(column) <= highest;
+}
+
+bool IsNumber(const Statement& row, int column)
+{
+    return (row.Type(column) == SQLITE_FLOAT || row.Type(column) == SQLITE_INTEGER) && std::isfinite(row.Real(column));
+}
+
+bool IsDegreesText(const Statement& row, int column, double limit)
+{
+    if (row.Type(column) != SQLITE_TEXT)
+        return false;
+    const std::string text = row.Text(column);
+    if (text.empty())
+        return true;
+    char* end = nullptr;
+    const double degrees = std::strtod(text.c_str(), &end);
+    const bool decimal = text.find_first_not_of("+-.0123456789") == std::string::npos;
+    return decimal && end == text.c_str() + text.size() && std::fabs(degrees) <= limit;
+}
+
+bool IsTextOrNull(const Statement& row, int column)
+{
+    return row.Type(column) == SQLITE_TEXT || row.Type(column) == SQLITE_NULL;
+}
+
 KeptDatabase::KeptDatabase(const std::string& path, const KeptDatabaseKind& kind) : path_(path), kind_(kind)
 {
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
     Open();
-    if (db_ && !Prepare()) {
+    if (!db_)
+        return;
+    switch (Prepare()) {
+    case Found::Ready:
+        break;
+    case Found::Busy:
+        Close();
+        notice_ = "The " + std::string(kind_.what) + " is in use by another program and was left as it is: " + path_ +
+                  ". " + kind_.whileBusy;
+        break;
+    case Found::Unusable:
         if (kind_.remakeOlder && OlderOfOurs())
             Remake();
         else
             SetAside();
+        break;
     }
 }
 
@@ -71,21 +129,30 @@ void KeptDatabase::Open()
     sqlite3_busy_timeout(db_, kBusyMs);
 }
 
-// Ours, of this version, its tables there: true. A new file is made ours.
-bool KeptDatabase::Prepare()
+// Ours, of this version, its tables there: Ready. A new file is made ours.
+KeptDatabase::Found KeptDatabase::Prepare()
 {
-    if (IsEmptyFile(db_)) {
+    const auto failed = [](int code) { return IsBusy(code) ? Found::Busy : Found::Unusable; };
+    const Answer tables = AskOne(db_, "SELECT count(*) FROM sqlite_master");
+    if (tables.code != SQLITE_ROW)
+        return failed(tables.code);
+    if (tables.value == 0) {
         const std::string setup = "PRAGMA application_id=" + std::to_string(kind_.applicationId) +
                                   ";PRAGMA user_version=" + std::to_string(kind_.version) + ";";
-        if (!Exec(setup.c_str()))
-            return false;
+        if (const int code = ExecCode(setup.c_str()); code != SQLITE_OK)
+            return failed(code);
     }
-    if (PragmaValue(db_, "PRAGMA application_id") != kind_.applicationId || PragmaValue(db_, "PRAGMA user_version") != kind_.version)
-        return false;
+    const Answer id = AskOne(db_, "PRAGMA application_id"), version = AskOne(db_, "PRAGMA user_version");
+    for (const Answer& answer : {id, version})
+        if (answer.code != SQLITE_ROW)
+            return failed(answer.code);
+    if (id.value != kind_.applicationId || version.value != kind_.version)
+        return Found::Unusable;
     // Readers do not wait for a writer.
     Exec("PRAGMA journal_mode=WAL");
     Exec(("PRAGMA synchronous=" + std::string(kind_.synchronous)).c_str());
-    return Exec(kind_.schema);
+    const int code = ExecCode(kind_.schema);
+    return code == SQLITE_OK ? Found::Ready : failed(code);
 }
 
 bool KeptDatabase::OlderOfOurs()
@@ -102,7 +169,7 @@ void KeptDatabase::Remake()
     for (const char* part : {"", "-wal", "-shm"})
         std::filesystem::remove(path_ + part, ec);
     Open();
-    if (db_ && !Prepare())
+    if (db_ && Prepare() != Found::Ready)
         SetAside();
 }
 
@@ -110,12 +177,15 @@ void KeptDatabase::SetAside()
 {
     Close();
     const std::string aside = path_ + ".set-aside-" + NowStamp();
-    std::error_code ec;
-    std::filesystem::rename(path_, aside, ec);
-    for (const char* companion : {"-wal", "-shm"})
-        std::filesystem::remove(path_ + companion, ec);
+    // Its write-ahead log goes with it: what was last written may be there
+    // alone, not yet in the file itself.
+    for (const char* part : {"", "-wal", "-shm"}) {
+        std::error_code ec;
+        if (std::filesystem::exists(path_ + part, ec))
+            std::filesystem::rename(path_ + part, aside + part, ec);
+    }
     Open();
-    if (db_ && !Prepare())
+    if (db_ && Prepare() != Found::Ready)
         Close();
     notice_ = "The " + std::string(kind_.what) + " was set aside as " + aside +
               ": it is not this program's, or it is damaged. " + kind_.afterSetAside;
@@ -140,5 +210,19 @@ sqlite3_stmt* KeptDatabase::Prepared(const char* sql)
 
 bool KeptDatabase::Exec(const char* sql)
 {
-    return db_ && sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    return ExecCode(sql) == SQLITE_OK;
+}
+
+int KeptDatabase::ExecCode(const char* sql)
+{
+    return db_ ? sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) : SQLITE_MISUSE;
+}
+
+std::string KeptDatabase::SkippedRowsNotice() const
+{
+    if (skippedRows_ == 0)
+        return {};
+    return std::to_string(skippedRows_) + (skippedRows_ == 1 ? " row" : " rows") + " of the " + kind_.what + " (" +
+           path_ + ") " + (skippedRows_ == 1 ? "is" : "are") + " not what this program writes and " +
+           (skippedRows_ == 1 ? "was" : "were") + " skipped.";
 }

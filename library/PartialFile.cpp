@@ -1,6 +1,10 @@
 #include "PartialFile.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <climits>
+#include <ctime>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -9,10 +13,78 @@
 #include <unistd.h>
 #include <vector>
 
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kLongestName = NAME_MAX;
+constexpr const char* kUniqueTail = "XXXXXX";  // what mkstemp fills in
+constexpr std::time_t kLeftoverAge = 24 * 60 * 60;
+
+// ".NAME." before mkstemp's six characters: NAME shortened (at a character's
+// start) so that the hidden name fits where the target's own does.
+std::string HiddenPrefix(const std::string& name)
+{
+    const std::size_t room = kLongestName - 2 - std::char_traits<char>::length(kUniqueTail);
+    std::size_t keep = std::min(name.size(), room);
+    while (keep > 0 && keep < name.size() && (static_cast<unsigned char>(name[keep]) & 0xc0) == 0x80)
+        --keep;  // not inside a UTF-8 sequence
+    return "." + name.substr(0, keep) + ".";
+}
+
+bool IsLeftoverName(const std::string& name, const std::string& prefix)
+{
+    const std::size_t tail = std::char_traits<char>::length(kUniqueTail);
+    if (name.size() != prefix.size() + tail || name.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    return std::all_of(name.end() - static_cast<long>(tail), name.end(),
+                       [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
+}  // namespace
+
+std::string RefusedTarget(const std::string& target, bool replace)
+{
+    const fs::path path(target);
+    const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    struct stat info {};
+    if (stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return target + ": no such folder: " + folder.string();
+    if (stat(target.c_str(), &info) != 0)
+        return {};
+    if (S_ISDIR(info.st_mode))
+        return target + " is a folder";
+    if (!S_ISREG(info.st_mode))
+        return target + " is not a regular file (a device or a pipe): nothing is written in its place";
+    if (!replace)
+        return target + " exists already";
+    return {};
+}
+
+std::vector<std::string> PartialFile::RemoveLeftovers(const std::string& target)
+{
+    const fs::path path(target);
+    const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    const std::string prefix = HiddenPrefix(path.filename().string());
+    const std::time_t now = std::time(nullptr);
+    std::vector<std::string> removed;
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
+        struct stat info {};
+        const std::string found = entry.path().string();
+        if (!IsLeftoverName(entry.path().filename().string(), prefix) || lstat(found.c_str(), &info) != 0 ||
+            !S_ISREG(info.st_mode) || info.st_uid != geteuid() || now - info.st_mtime < kLeftoverAge)
+            continue;
+        if (::unlink(found.c_str()) == 0)
+            removed.push_back(found);
+    }
+    return removed;
+}
+
 PartialFile::PartialFile(const std::string& target) : target_(target)
 {
-    const std::filesystem::path path(target);
-    partial_ = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
+    const fs::path path(target);
+    partial_ = (path.parent_path() / (HiddenPrefix(path.filename().string()) + kUniqueTail)).string();
     fd_ = mkstemp(partial_.data());
     if (fd_ < 0) {
         Fail(errno);

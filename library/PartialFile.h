@@ -6,6 +6,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+// Why nothing may be written at `target`, for the user; empty when it may:
+// its folder missing, a folder, device or FIFO in its place (a rename would
+// put a file where the system's node was), or a file there the user did not
+// ask to replace.
+std::string RefusedTarget(const std::string& target, bool replace);
 
 class PartialFile {
 public:
@@ -26,6 +33,11 @@ public:
     bool Commit(bool replace = true);
     // Why the last step failed, in a few words.
     const std::string& Error() const { return error_; }
+
+    // The hidden files a PartialFile of `target` leaves when its program is
+    // killed (a power loss, a second Ctrl+C) that are older than a day, so
+    // that no writer still at work is touched: removed, their paths returned.
+    static std::vector<std::string> RemoveLeftovers(const std::string& target);
 
 private:
     bool Fail(int number);

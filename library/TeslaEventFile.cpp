@@ -1,13 +1,14 @@
 #include "TeslaEventFile.h"
 
+#include "track/BinaryFile.h"
 #include "track/TimedSamples.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -111,12 +112,11 @@ std::optional<TeslaEventFile> ParseTeslaEventFile(std::string_view text)
 std::optional<TeslaEventFile> ReadTeslaEventBeside(const std::string& recordingPath)
 {
     const std::filesystem::path path = std::filesystem::path(recordingPath).parent_path() / "event.json";
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    BinaryFile in(path.string());
+    if (!in.IsOpen())
         return std::nullopt;
-    std::string text(kMaxFileBytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
+    std::string text(static_cast<std::size_t>(std::min<std::uint64_t>(in.Size(), kMaxFileBytes + 1)), '\0');
+    text.resize(in.Read(text.data(), text.size()));
     return ParseTeslaEventFile(text);
 }
 

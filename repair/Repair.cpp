@@ -235,6 +235,9 @@ std::string RepairRecording(const RepairRequest& request, RepairReport& report)
         return "cannot read " + request.damaged;
     const MediaExtent extent = ReadMediaExtent(file);
     report.damage = DamageOf(extent);
+    if (!extent.isMovie)
+        return request.damaged + (file.Size() == 0 ? " is empty" : " is not an MP4 or MOV recording") +
+               ": nothing to repair";
     if (report.damage == Damage::None)
         return request.damaged + " is not damaged: nothing to repair";
     if (!extent.hasMedia || extent.mediaEnd <= extent.mediaStart)
@@ -254,8 +257,9 @@ std::string RepairRecording(const RepairRequest& request, RepairReport& report)
                                                         : request.output;
     if (SameFile(report.output, request.damaged) || SameFile(report.output, report.reference))
         return report.output + " is one of the recordings read: it is never written over";
-    if (!request.replace && fs::exists(report.output, ec))
-        return report.output + " exists already";
+    if (std::string refused = RefusedTarget(report.output, request.replace); !refused.empty())
+        return refused;
+    report.leftoversRemoved = PartialFile::RemoveLeftovers(report.output);
     auto walkProgress = [&](double share) { return !request.progress || request.progress(0.5 * share); };
     const MediaWalk walk = WalkMedia(file, *tmpl, extent.mediaStart, extent.mediaEnd, walkProgress);
     if (walk.cancelled)

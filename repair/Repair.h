@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct RepairRequest {
     std::string damaged;
@@ -28,6 +29,7 @@ struct RepairReport {
     std::uint64_t dataSamples = 0;    // the data track's, GPMF or text
     std::uint64_t freeGpsBlocks = 0;
     std::string stop;                 // why the walk ended early, or empty
+    std::vector<std::string> leftoversRemoved;  // hidden files of unfinished repairs removed beside the output
 };
 
 // Empty on success with `report` filled in; else what went wrong, for the user.

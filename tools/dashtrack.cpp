@@ -13,6 +13,7 @@
 #include "library/RecordingList.h"
 #include "library/TeslaEventFile.h"
 #include "repair/Damage.h"
+#include "track/BinaryFile.h"
 #include "track/TrackLoader.h"
 
 #include <algorithm>
@@ -29,6 +30,7 @@
 #include <set>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -80,11 +82,13 @@ std::string Unreadable(const std::string& path, bool wantFolder)
         return std::strerror(errno);
     if (wantFolder != S_ISDIR(info.st_mode))
         return wantFolder ? "Not a directory" : "Is a directory";
+    if (!wantFolder && !S_ISREG(info.st_mode))
+        return "Not a regular file";
     if (!wantFolder) {
-        std::FILE* f = std::fopen(path.c_str(), "rb");
-        if (!f)
+        const int fd = OpenRegularFile(path);
+        if (fd < 0)
             return std::strerror(errno);
-        std::fclose(f);
+        close(fd);
     }
     return {};
 }

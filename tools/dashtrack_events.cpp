@@ -3,6 +3,7 @@
 #include "events/Bookmarks.h"
 #include "events/Catalogue.h"
 #include "events/RecordingEvents.h"
+#include "library/Utf8Text.h"
 
 #include <nlohmann/json.hpp>
 
@@ -74,9 +75,31 @@ void WriteCsv(std::ostream& out, const std::vector<RecordingEvent>& events)
     }
 }
 
+// Degrees as a number; null without a fix (or for text that is not one).
 nlohmann::json NumberOrNull(const std::string& text)
 {
-    return text.empty() ? nlohmann::json(nullptr) : nlohmann::json(std::stod(text));
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(value))
+        return nullptr;
+    return value;
+}
+
+// The bytes of a name that is not UTF-8, as ASCII that gives them back:
+// each byte outside printable ASCII, and each '%', as %XX.
+std::string PercentEncoded(const std::string& bytes)
+{
+    std::string text;
+    for (const unsigned char b : bytes) {
+        if (b > 0x20 && b < 0x7f && b != '%') {
+            text += static_cast<char>(b);
+        } else {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", b);
+            text += escaped;
+        }
+    }
+    return text;
 }
 
 void WriteJson(std::ostream& out, const std::vector<RecordingEvent>& events)
@@ -94,6 +117,10 @@ void WriteJson(std::ostream& out, const std::vector<RecordingEvent>& events)
                        {"latitude", NumberOrNull(e.event.latitude)},
                        {"longitude", NumberOrNull(e.event.longitude)},
                        {"note", e.event.note}});
+        // JSON holds text: a name that is not UTF-8 shows with U+FFFD in
+        // "file", and its bytes are kept in "file_bytes".
+        if (ValidUtf8(e.path) != e.path)
+            all.back()["file_bytes"] = PercentEncoded(e.path);
     }
     out << all.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
 }
@@ -142,6 +169,9 @@ void WriteEvents(std::ostream& out, const std::vector<std::string>& recordings, 
         const std::vector<RecordingEvent> found = FindRecordingEvents(path, request.settings, &catalogue, bookmarks.get());
         events.insert(events.end(), found.begin(), found.end());
     }
+    for (const std::string& skipped : {catalogue.SkippedRowsNotice(), bookmarks ? bookmarks->SkippedRowsNotice() : ""})
+        if (!skipped.empty())
+            std::fprintf(stderr, "dashtrack: %s\n", skipped.c_str());
     std::stable_sort(events.begin(), events.end(), [](const RecordingEvent& a, const RecordingEvent& b) {
         return a.timed != b.timed ? a.timed : a.Utc() < b.Utc();
     });

@@ -1,5 +1,7 @@
 #include "dashtrack_repair.h"
 
+#include "dashtrack_signals.h"
+
 #include <cstdio>
 #include <string>
 
@@ -40,16 +42,22 @@ int RunRepair(const RepairRequest& request)
 {
     RepairRequest withProgress = request;
     int told = -1;
+    CatchStopSignals();
     withProgress.progress = [&](double share) {
         const int percent = static_cast<int>(share * 100);
         if (percent != told)
             std::fprintf(stderr, "\r%3d %%", told = percent);
-        return true;
+        return StopSignal() == 0;
     };
     RepairReport report;
     const std::string error = RepairRecording(withProgress, report);
     if (told >= 0)
         std::fputs("\n", stderr);
+    for (const std::string& removed : report.leftoversRemoved)
+        std::fprintf(stderr, "dashtrack: removed %s, left more than a day ago by a repair that did not finish\n",
+                     removed.c_str());
+    if (error == "cancelled" && StopSignal())
+        return SayStopped("the repaired recording was not written");
     if (!error.empty()) {
         std::fprintf(stderr, "dashtrack: %s\n", error.c_str());
         return 1;

@@ -7,17 +7,30 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+int OpenRegularFile(const std::string& path, struct stat* info)
+{
+    // Not blocking: opening a FIFO to read waits for a writer, forever if
+    // none comes. A regular file reads the same either way.
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return -1;
+    struct stat found {};
+    if (fstat(fd, &found) != 0 || !S_ISREG(found.st_mode)) {
+        close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    if (info)
+        *info = found;
+    return fd;
+}
+
 BinaryFile::BinaryFile(const std::string& path)
 {
-    fd_ = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat info {};
+    fd_ = OpenRegularFile(path, &info);
     if (fd_ < 0)
         return;
-    struct stat info {};
-    if (fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
-        close(fd_);
-        fd_ = -1;
-        return;
-    }
     size_ = static_cast<std::uint64_t>(info.st_size);
     mode_ = info.st_mode;
 }

@@ -10,6 +10,13 @@
 #include <cstdint>
 #include <string>
 
+struct stat;
+
+// A descriptor to read `path` when it is a regular file, else -1: a device,
+// a FIFO or a folder in a recording's or a side file's place is not read
+// (and a FIFO never waited on). `info` gets what fstat says of it.
+int OpenRegularFile(const std::string& path, struct stat* info = nullptr);
+
 class BinaryFile {
 public:
     explicit BinaryFile(const std::string& path);

@@ -1,5 +1,6 @@
 #include "DatFile.h"
 
+#include "BinaryFile.h"
 #include "FolderEntries.h"
 
 #include "DailyGpsLog.h"
@@ -7,6 +8,7 @@
 #include "ScrambleKey.h"
 
 #include <cstdio>
+#include <unistd.h>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -57,9 +59,13 @@ int FindDatFile(const std::string& mediaPath, std::string& datPath)
 
 int LoadDatFile(const std::string& datPath, TrackSlots& track)
 {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(datPath.c_str(), "rb"));
-    if (!file)
+    const int fd = OpenRegularFile(datPath);
+    std::unique_ptr<std::FILE, FileCloser> file(fd >= 0 ? fdopen(fd, "rb") : nullptr);
+    if (!file) {
+        if (fd >= 0)
+            close(fd);
         return -1;
+    }
     char line[1024] = {};
     if (!std::fgets(line, sizeof line, file.get()))
         return static_cast<int>(track.size());
