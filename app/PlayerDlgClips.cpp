@@ -61,6 +61,16 @@ QString CopiedText(const ClipResult& result, double startMark)
         .arg(std::max(0.0, startMark - result.copiedFrom), 0, 'f', 1);
 }
 
+// A recording cut short ends the clip before the end mark: where.
+QString ShorterText(const ClipResult& result)
+{
+    if (!result.Shorter())
+        return {};
+    return CPlayerDlg::tr("\nThe recordings end %1 s into it, %2 s before the end mark.")
+        .arg(result.seconds, 0, 'f', 1)
+        .arg(result.asked - result.seconds, 0, 'f', 1);
+}
+
 bool Earlier(ClipMoment a, ClipMoment b)
 {
     return a.recording != b.recording ? a.recording < b.recording : a.seconds < b.seconds;
@@ -281,7 +291,8 @@ void CPlayerDlg::FinishClip(const ClipResult& result)
     clipProgress_->hide();
     const QString name = QFileInfo(run->output).fileName();
     if (result.written)
-        ShowMessage(tr("The clip is saved: %1").arg(run->output) + CopiedText(result, run->startMark), false);
+        ShowMessage(tr("The clip is saved: %1").arg(run->output) + CopiedText(result, run->startMark) + ShorterText(result),
+                    false);
     else if (result.cancelled)
         ShowMessage(tr("Saving %1 was cancelled; nothing was written.").arg(name), false);
     else

@@ -69,7 +69,9 @@ int Usage()
                "                               a recording a power loss left without its index rebuilt, its\n"
                "                               tracks set as in HEALTHY (by default the nearest healthy one\n"
                "                               beside it), as NAME.repaired.EXT beside it (or OUT, a file or\n"
-               "                               folder); prints what it kept\n",
+               "                               folder); prints what it kept\n"
+               "exit status: 0 done, 1 failed, 2 a recording it cannot read, 3 a clip shorter than its marks,\n"
+               "             64 a wrong command line, 130/143 a clip or repair stopped by SIGINT/SIGTERM\n",
                stderr);
     return kExitUsage;
 }

@@ -12,6 +12,12 @@
     <name>CPlayerDlg</name>
     <message>
         <source>
+The recordings end %1 s into it, %2 s before the end mark.</source>
+        <translation>
+Die Aufnahmen enden %1 s nach dem Anfang, %2 s vor der Endmarke.</translation>
+    </message>
+    <message>
+        <source>
 Copied as recorded, from the key frame %1 s before the start.</source>
         <translation>
 Unverändert kopiert, ab dem Schlüsselbild %1 s vor dem Anfang.</translation>

@@ -12,6 +12,12 @@
     <name>CPlayerDlg</name>
     <message>
         <source>
+The recordings end %1 s into it, %2 s before the end mark.</source>
+        <translation>
+Las grabaciones terminan %1 s después del inicio, %2 s antes de la marca final.</translation>
+    </message>
+    <message>
+        <source>
 Copied as recorded, from the key frame %1 s before the start.</source>
         <translation>
 Copiado tal como se grabó, desde el fotograma clave %1 s antes del inicio.</translation>

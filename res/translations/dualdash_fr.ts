@@ -12,6 +12,12 @@
     <name>CPlayerDlg</name>
     <message>
         <source>
+The recordings end %1 s into it, %2 s before the end mark.</source>
+        <translation>
+Les enregistrements s&apos;arrêtent %1 s après le début, %2 s avant la marque de fin.</translation>
+    </message>
+    <message>
+        <source>
 Copied as recorded, from the key frame %1 s before the start.</source>
         <translation>
 Copié tel qu&apos;enregistré, à partir de l&apos;image clé située %1 s avant le début.</translation>

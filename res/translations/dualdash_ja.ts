@@ -12,6 +12,12 @@
     <name>CPlayerDlg</name>
     <message>
         <source>
+The recordings end %1 s into it, %2 s before the end mark.</source>
+        <translation>
+録画は開始から %1 秒で終わります（終了マークの %2 秒前）。</translation>
+    </message>
+    <message>
+        <source>
 Copied as recorded, from the key frame %1 s before the start.</source>
         <translation>
 開始の %1 秒前のキーフレームから、録画のままコピーしました。</translation>

@@ -12,6 +12,12 @@
     <name>CPlayerDlg</name>
     <message>
         <source>
+The recordings end %1 s into it, %2 s before the end mark.</source>
+        <translation>
+녹화가 시작 후 %1초에서 끝납니다. 끝 표시보다 %2초 앞입니다.</translation>
+    </message>
+    <message>
+        <source>
 Copied as recorded, from the key frame %1 s before the start.</source>
         <translation>
 시작 %1초 전의 키 프레임부터 녹화된 그대로 복사했습니다.</translation>

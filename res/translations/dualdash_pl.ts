@@ -12,6 +12,12 @@
     <name>CPlayerDlg</name>
     <message>
         <source>
+The recordings end %1 s into it, %2 s before the end mark.</source>
+        <translation>
+Nagrania kończą się %1 s od początku, %2 s przed znacznikiem końca.</translation>
+    </message>
+    <message>
+        <source>
 Copied as recorded, from the key frame %1 s before the start.</source>
         <translation>
 Skopiowano bez zmian, od klatki kluczowej %1 s przed początkiem.</translation>

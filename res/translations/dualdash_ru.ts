@@ -12,6 +12,12 @@
     <name>CPlayerDlg</name>
     <message>
         <source>
+The recordings end %1 s into it, %2 s before the end mark.</source>
+        <translation>
+Записи заканчиваются через %1 с от начала, за %2 с до конечной метки.</translation>
+    </message>
+    <message>
+        <source>
 Copied as recorded, from the key frame %1 s before the start.</source>
         <translation>
 Скопировано в исходном виде, начиная с ключевого кадра за %1 с до начала.</translation>

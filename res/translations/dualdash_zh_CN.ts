@@ -12,6 +12,12 @@
     <name>CPlayerDlg</name>
     <message>
         <source>
+The recordings end %1 s into it, %2 s before the end mark.</source>
+        <translation>
+录像在开始后 %1 秒处结束，比结束标记早 %2 秒。</translation>
+    </message>
+    <message>
+        <source>
 Copied as recorded, from the key frame %1 s before the start.</source>
         <translation>
 已从开始前 %1 秒处的关键帧起按原样复制。</translation>
