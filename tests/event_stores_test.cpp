@@ -143,30 +143,23 @@ TEST_F(EventStores, AStoreHeldByAnotherProgramIsLeftAsItIs)
     EXPECT_EQ(after.err, "");
 }
 
-// A store that is not ours, its rows still in its write-ahead log as a
-// power loss left them: set aside with the log, every row still there.
+// A store that is not ours, open in another program with its rows still
+// in its write-ahead log: set aside with the log, every row still there.
 TEST_F(EventStores, AStoreSetAsideKeepsItsWriteAheadLog)
 {
     fs::create_directories(dir_ / "data/DualDash");
-    {
-        Connection writer(dir_ / "other.sqlite");
-        writer.Run("PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; CREATE TABLE notes(text);"
-                   " INSERT INTO notes VALUES('a'),('b'),('c'),('d'),('e')");
-        // The files as they stand before the writer ends: the rows in the log alone.
-        fs::copy_file(dir_ / "other.sqlite", StorePath());
-        fs::copy_file(dir_ / "other.sqlite-wal", StorePath() + "-wal");
-    }
+    Connection writer(StorePath());
+    writer.Run("PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; CREATE TABLE notes(text);"
+               " INSERT INTO notes VALUES('a'),('b'),('c'),('d'),('e')");
     const SplitResult run = Events(Quote(dir_ / "card"));
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.err.find("was set aside as"), std::string::npos) << run.err;
     std::string aside;
     for (const std::string& name : StoreFolder())
-        if (name.find(".set-aside-") != std::string::npos && name.find("-wal") == std::string::npos &&
-            name.find("-shm") == std::string::npos)
+        if (name.find(".set-aside-") != std::string::npos && !name.ends_with("-wal") && !name.ends_with("-shm"))
             aside = dir_ / ("data/DualDash/" + name);
     ASSERT_FALSE(aside.empty());
-    Connection kept(aside);
-    EXPECT_EQ(kept.Count("notes"), 5);
+    EXPECT_EQ(Connection(aside).Count("notes"), 5);
 }
 
 // Rows with text where a number belongs (another program's, a damaged
