@@ -63,6 +63,17 @@ inline std::string Quote(const std::string& s)
     return quoted + "'";
 }
 
+// What FFmpeg says decoding every stream of `path` to its end: empty when
+// it decodes without a word and exits 0; else its exit status and its words.
+// -xerror makes the first error end it.
+inline std::string DecodeErrors(const std::string& path)
+{
+    const CommandResult run = RunSaying("ffmpeg -nostdin -v error -xerror -i " + Quote(path) + " -f null -");
+    if (run.status == 0 && run.out.empty())
+        return {};
+    return "ffmpeg exited " + std::to_string(run.status) + (run.out.empty() ? std::string(" saying nothing") : ": " + run.out);
+}
+
 // The value of `key: value` among `dashtrack info`'s lines; empty when none.
 inline std::string InfoValue(const std::string& info, const std::string& key)
 {

@@ -171,7 +171,7 @@ TEST_P(CameraFiles, IndexLastReadsAsIndexFirst)
     EXPECT_EQ(bytes.substr(28, 4), "mdat") << layout.name;
     EXPECT_EQ(Info(last, "source"), layout.source);
     EXPECT_EQ(Dashtrack("slots " + Quote(last)).out, Dashtrack("slots " + Quote(first)).out) << layout.name;
-    EXPECT_EQ(Execute("ffmpeg -nostdin -v error -i " + Quote(last) + " -f null - 2>&1").out, "") << layout.name;
+    EXPECT_EQ(DecodeErrors(last), "") << layout.name;
 }
 
 // Whether the whole file shows `slot`'s position at slot n or in the two
@@ -444,7 +444,7 @@ TEST_F(CameraSideFiles, RecordingsPlayInFfmpeg)
         const std::string path = Write(std::string("play-") + layout + ".mp4", std::string("--layout ") + layout);
         CommandResult streams = Execute("ffprobe -v error -show_entries stream=codec_type -of csv=p=0 " + Quote(path));
         EXPECT_NE(streams.out.find("video"), std::string::npos) << layout;
-        EXPECT_EQ(Execute("ffmpeg -nostdin -v error -i " + Quote(path) + " -f null -").status, 0) << layout;
+        EXPECT_EQ(DecodeErrors(path), "") << layout;
     }
 }
 

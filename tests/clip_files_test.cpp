@@ -134,7 +134,7 @@ TEST_F(ClipFiles, BothCamerasAcrossTheCutHoldExactlyThePicturesBetweenTheMarks)
         EXPECT_EQ(FrameNumber(pictures[i], front), expected) << "picture " << frames[i];
         EXPECT_NEAR(FrameNumber(pictures[i], rear), expected, 1) << "picture " << frames[i];
     }
-    EXPECT_EQ(Execute("ffmpeg -nostdin -v error -i " + Quote(clip) + " -f null - 2>&1").out, "");
+    EXPECT_EQ(DecodeErrors(clip), "");
 }
 
 TEST_F(ClipFiles, LayoutsPutEachCameraInItsPlace)
@@ -233,7 +233,7 @@ TEST_F(ClipFiles, OtherRecordingKindsBecomeMp4sThatDecode)
         EXPECT_EQ(run.out.find("copied from the key frame") != std::string::npos, c.copied) << run.out;
         EXPECT_EQ(Probe(clip, "stream=codec_name"), c.streams) << c.recording << " " << c.options;
         EXPECT_EQ(Probe(clip, "stream=nb_frames").substr(0, 13), "nb_frames=" + std::to_string(c.frames) + "\n");
-        EXPECT_EQ(Execute("ffmpeg -nostdin -v error -i " + Quote(clip) + " -f null - 2>&1").out, "") << c.recording;
+        EXPECT_EQ(DecodeErrors(clip), "") << c.recording;
         const int first = FrameNumber(Pictures(clip, {0}, 320, 240).at(0), {0, 0, 320, 240});
         EXPECT_EQ(first, c.copied ? 30 : 45) << c.recording << " " << c.options;
         if (c.streams.find("hevc") != std::string::npos) {

@@ -43,9 +43,8 @@ protected:
     static bool Playable(const std::string& path)
     {
         CommandResult streams = Execute("ffprobe -v error -show_entries stream=codec_type -of csv=p=0 " + Quote(path));
-        CommandResult decode = Execute("ffmpeg -nostdin -v error -i " + Quote(path) + " -f null -");
         return streams.out.find("video") != std::string::npos && streams.out.find("audio") != std::string::npos &&
-               decode.status == 0;
+               DecodeErrors(path).empty();
     }
 
     enum class Source { Nmea, Avi };

@@ -260,7 +260,7 @@ TEST_P(RepairLayouts, KeepsWhatWasWrittenBeforeTheCut)
         fs::remove(repaired);
         const CommandResult run = Repair("--reference " + Quote(reference) + " --output " + Quote(repaired) + " " + Quote(damaged));
         ASSERT_EQ(run.status, 0) << run.out;
-        EXPECT_EQ(Execute("ffmpeg -nostdin -v error -i " + Quote(repaired) + " -f null - 2>&1").out, "");
+        EXPECT_EQ(DecodeErrors(repaired), "");
         const std::size_t pictures = WholeBefore(packets, 0, cut);
         EXPECT_EQ(Field(run.out, "pictures").substr(0, Field(run.out, "pictures").find(' ')), std::to_string(pictures)) << run.out;
         EXPECT_EQ(FrameNumbers(repaired, {0, int(pictures) - 1}), (std::vector<int>{0, LastShownBefore(packets, cut)}));

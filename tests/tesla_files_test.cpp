@@ -154,7 +154,7 @@ TEST_F(TeslaFiles, RecordingsPlayInFfmpeg)
     for (const char* camera : {"front", "back", "left_repeater", "right_repeater", "left_pillar", "right_pillar"}) {
         const std::string path = Camera(folder, camera);
         ASSERT_TRUE(std::filesystem::exists(path)) << camera;
-        EXPECT_EQ(Execute("ffmpeg -nostdin -v error -i " + Quote(path) + " -f null - 2>&1").out, "") << camera;
+        EXPECT_EQ(DecodeErrors(path), "") << camera;
     }
 }
 
