@@ -51,6 +51,9 @@ public:
         pcm_ = TrackOf(tmpl, SampleKind::Pcm);
         gpmf_ = TrackOf(tmpl, SampleKind::Gpmf);
         text_ = TrackOf(tmpl, SampleKind::Text);
+        for (std::size_t i = 0; i < tmpl.tracks.size(); ++i)
+            if (tmpl.tracks[i].kind == SampleKind::Fixed)
+                fixed_.push_back(static_cast<std::uint32_t>(i));
     }
 
     MediaWalk Walk(std::uint64_t begin, const RepairProgress& progress)
@@ -102,7 +105,9 @@ private:
         }
         std::optional<std::uint32_t> track;
         Found found;
-        if (gpmf_ && (found = GpmfPayloadAt(media_, at)).kind != Found::No)
+        if (const auto fixed = FixedSample(at, found))
+            track = fixed;
+        else if (gpmf_ && (found = GpmfPayloadAt(media_, at, tmpl_.tracks[*gpmf_].gpmfDevices)).kind != Found::No)
             track = gpmf_;
         else if (text_ && (found = TextSampleAt(media_, at)).kind != Found::No)
             track = text_;
@@ -113,9 +118,22 @@ private:
         return Keep(at, found.end, *track, true);
     }
 
+    // The Fixed track whose sample begins at `at`, with what was found.
+    std::optional<std::uint32_t> FixedSample(std::uint64_t at, Found& found)
+    {
+        for (std::uint32_t track : fixed_) {
+            const TemplateTrack& t = tmpl_.tracks[track];
+            if ((found = FixedSampleAt(media_, at, t.fixedMask, t.fixedBits)).kind != Found::No)
+                return track;
+        }
+        return std::nullopt;
+    }
+
     bool OtherSampleBeginsAt(std::uint64_t at)
     {
         if (video_ && PictureBeginsAt(media_, at, shape_))
+            return true;
+        if (Found fixed; FixedSample(at, fixed))
             return true;
         return FreeGpsBlockAt(media_, at).kind != Found::No || (gpmf_ && GpmfPayloadAt(media_, at).kind != Found::No) ||
                (text_ && TextSampleAt(media_, at, &textStretch_).kind != Found::No);
@@ -197,6 +215,7 @@ private:
     MediaWalk walk_;
     VideoShape shape_;
     std::optional<std::uint32_t> video_, aac_, pcm_, gpmf_, text_;
+    std::vector<std::uint32_t> fixed_;
     std::unique_ptr<AacFrames> frames_;
     TextStretch textStretch_;
 };

@@ -7,6 +7,7 @@
 #include "track/MovieIndex.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <map>
 
@@ -179,6 +180,65 @@ void LookAtPictures(BinaryFile& file, const MediaTrack& track, TemplateTrack& t)
     t.slicesPerPicture = same ? slices[0] : 0;
 }
 
+// A track of a kind the walk has no shape for whose samples are nearly all
+// of one size and share enough bits to tell them from sound or pictures
+// becomes Fixed: those bits find its samples. (A camera may begin such a
+// track with a few larger samples of its own, a header; those are left out.)
+void LookForFixedSamples(BinaryFile& file, const MediaTrack& track, TemplateTrack& t)
+{
+    constexpr std::size_t kLooked = 256, kFewest = 8;
+    constexpr std::uint32_t kLargest = 4096;
+    constexpr int kFewestSameBits = 48;  // a chance of one in 2^48 that other bytes pass
+    const std::vector<MediaSample> samples = ReadTrackSamples(file, track, kLooked);
+    std::map<std::uint32_t, std::size_t> sizes;
+    for (const MediaSample& sample : samples)
+        ++sizes[sample.size];
+    const auto common = std::max_element(sizes.begin(), sizes.end(), [](auto& a, auto& b) { return a.second < b.second; });
+    if (common == sizes.end() || common->second < kFewest || common->second * 4 < samples.size() * 3 ||
+        common->first == 0 || common->first > kLargest)
+        return;
+    ByteString first, mask(common->first, 0xff), bytes(common->first);
+    for (const MediaSample& sample : samples) {
+        if (sample.size != common->first)
+            continue;
+        if (!file.Seek(sample.offset) || !file.ReadExact(bytes.data(), bytes.size()))
+            return;
+        if (first.empty())
+            first = bytes;
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            mask[i] &= static_cast<std::uint8_t>(~(bytes[i] ^ first[i]));
+    }
+    int same = 0;
+    for (std::uint8_t m : mask)
+        same += std::popcount(m);
+    if (same < kFewestSameBits)
+        return;
+    for (std::size_t i = 0; i < first.size(); ++i)
+        first[i] &= mask[i];
+    t.kind = SampleKind::Fixed;
+    t.fixedMask = mask;
+    t.fixedBits = first;
+}
+
+// The most devices' payloads (DEVC) one GPMF sample of the first few holds,
+// one after another (a drone's camera adds the drone's: not in every one).
+int GpmfDevices(BinaryFile& file, const MediaTrack& track)
+{
+    constexpr std::size_t kLooked = 16;
+    int most = 1;
+    for (const MediaSample& sample : ReadTrackSamples(file, track, kLooked)) {
+        int devices = 0;
+        for (std::uint64_t at = sample.offset; at + 8 <= sample.offset + sample.size; ++devices) {
+            std::uint8_t head[8];
+            if (!file.Seek(at) || !file.ReadExact(head, 8) || std::memcmp(head, "DEVC", 4) != 0)
+                break;
+            at += 8 + (std::uint64_t(head[5]) * (std::uint64_t(head[6]) << 8 | head[7]) + 3) / 4 * 4;
+        }
+        most = std::max(most, devices);
+    }
+    return most;
+}
+
 void ReadSampleEntry(TemplateTrack& t)
 {
     if (t.kind == SampleKind::H264) {
@@ -227,11 +287,17 @@ std::optional<TemplateTrack> ReadTemplateTrack(BinaryFile& file, const BoxSpan& 
     t.hasSyncTable = !ReadChild(file, stbl, "stss").empty();
     t.hasCompositionTimes = !ReadChild(file, stbl, "ctts").empty();
     t.sampleDelta = CommonDelta(file, stbl);
-    if (t.tkhd.empty() || t.mdhd.empty() || t.hdlr.empty() || t.stsd.empty() || t.sampleDelta == 0)
+    // A descriptor track may give its samples no time at all (GoPro's does).
+    if (t.tkhd.empty() || t.mdhd.empty() || t.hdlr.empty() || t.stsd.empty() ||
+        (t.sampleDelta == 0 && t.kind != SampleKind::Other))
         return std::nullopt;
     ReadSampleEntry(t);
     if (t.kind == SampleKind::H264 || t.kind == SampleKind::Hevc)
         LookAtPictures(file, track, t);
+    if (t.kind == SampleKind::Gpmf)
+        t.gpmfDevices = GpmfDevices(file, track);
+    if (t.kind == SampleKind::Other)
+        LookForFixedSamples(file, track, t);
     if (t.kind == SampleKind::Pcm) {
         for (std::uint32_t samples : SamplesPerChunk(file, stbl))
             t.pcmChunkBytes.push_back(static_cast<std::uint32_t>(std::min<std::uint64_t>(std::uint64_t(samples) * t.pcmFrameBytes, 1u << 22)));
@@ -248,6 +314,7 @@ const char* KindName(SampleKind kind)
     case SampleKind::Pcm: return "Pcm";
     case SampleKind::Gpmf: return "Gpmf";
     case SampleKind::Text: return "Text";
+    case SampleKind::Fixed: return "Fixed";
     case SampleKind::Other: break;
     }
     return "Other";

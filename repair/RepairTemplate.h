@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
-enum class SampleKind { H264, Hevc, Aac, Pcm, Gpmf, Text, Other };
+// Fixed: samples of one size whose bits are partly the same in every one
+// (a camera's descriptor written before each chunk), found by those bits.
+enum class SampleKind { H264, Hevc, Aac, Pcm, Gpmf, Text, Fixed, Other };
 
 struct TemplateTrack {
     SampleKind kind = SampleKind::Other;
@@ -39,6 +41,10 @@ struct TemplateTrack {
     ByteString audioConfig;          // AAC's AudioSpecificConfig
     std::uint32_t pcmFrameBytes = 0; // bytes of one PCM sample of every channel
     std::vector<std::uint32_t> pcmChunkBytes;  // the camera's chunks of PCM, largest first
+    // GPMF: the most devices' payloads (DEVC) one sample holds, one after another.
+    int gpmfDevices = 1;
+    // Fixed: the bits every sample has (`fixedMask`), and what they are.
+    ByteString fixedMask, fixedBits;
 };
 
 struct RepairTemplate {

@@ -108,16 +108,39 @@ Found PictureAt(MediaWindow& media, std::uint64_t at, const VideoShape& shape)
     return {};
 }
 
-Found GpmfPayloadAt(MediaWindow& media, std::uint64_t at)
+Found GpmfPayloadAt(MediaWindow& media, std::uint64_t at, int devices)
 {
-    const std::uint8_t* p = media.At(at, 8);
-    // A device's payload nests its streams: "DEVC", type 0, one-byte structures.
-    if (!p || std::memcmp(p, "DEVC", 4) != 0 || p[4] != 0 || p[5] != 1)
+    std::uint64_t end = at;
+    for (int device = 0; device < devices; ++device) {
+        const std::uint8_t* p = media.At(end, 8);
+        if (!p && device > 0 && end < media.End())
+            return {Found::Cut, at, false};  // the next device's payload cut off
+        // A device's payload nests its streams: "DEVC", type 0, one-byte structures.
+        if (!p || std::memcmp(p, "DEVC", 4) != 0 || p[4] != 0 || p[5] != 1) {
+            if (device == 0)
+                return {};
+            break;  // fewer devices in this sample than the camera's most
+        }
+        end += 8 + ((std::uint32_t(p[6]) << 8 | p[7]) + 3) / 4 * 4;
+        if (end > media.End())
+            return {Found::Cut, at, false};
+    }
+    return {Found::Whole, end, false};
+}
+
+Found FixedSampleAt(MediaWindow& media, std::uint64_t at, const std::vector<std::uint8_t>& mask,
+                    const std::vector<std::uint8_t>& bits)
+{
+    std::size_t got = 0;
+    const std::uint8_t* p = media.Upto(at, mask.size(), got);
+    if (!p || mask.empty())
         return {};
-    const std::uint32_t length = 8 + ((std::uint32_t(p[6]) << 8 | p[7]) + 3) / 4 * 4;
-    if (at + length > media.End())
+    for (std::size_t i = 0; i < got; ++i)
+        if ((p[i] & mask[i]) != bits[i])
+            return {};
+    if (got < mask.size())
         return {Found::Cut, at, false};
-    return {Found::Whole, at + length, false};
+    return {Found::Whole, at + mask.size(), false};
 }
 
 bool MayBeText(std::uint8_t c)

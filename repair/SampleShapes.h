@@ -29,7 +29,11 @@ bool PictureBeginsAt(MediaWindow& media, std::uint64_t at, const VideoShape& sha
 // The picture (access unit) that begins at `at`, up to its last NAL unit.
 Found PictureAt(MediaWindow& media, std::uint64_t at, const VideoShape& shape);
 
-Found GpmfPayloadAt(MediaWindow& media, std::uint64_t at);
+// A GPMF sample: up to `devices` payloads (DEVC) one after another.
+Found GpmfPayloadAt(MediaWindow& media, std::uint64_t at, int devices = 1);
+// A sample of `mask.size()` bytes whose bits under `mask` are `bits`.
+Found FixedSampleAt(MediaWindow& media, std::uint64_t at, const std::vector<std::uint8_t>& mask,
+                    const std::vector<std::uint8_t>& bits);
 // What a scan through many starts has already found to be text: looking at
 // each start again would cost the length of a text sample a byte.
 struct TextStretch {

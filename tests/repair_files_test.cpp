@@ -206,6 +206,7 @@ struct Layout {
     int dataStream;  // the data track's stream for ffprobe, -1: freeGPS blocks in mdat
     const char* video = "h264.mov";
     bool pcm = false;  // ffmpeg's packets of PCM hold 1024 samples
+    int descriptors = -1;  // the stream of a track of descriptors before each chunk; -1: none
 };
 
 const Layout kLayouts[] = {
@@ -215,6 +216,10 @@ const Layout kLayouts[] = {
     {"hevc-gpmf", "--layout gpmf", 2, "hevc.mov"},  // B-frames: shown in another order than written
     {"h264-bframes-gpmf", "--layout gpmf", 2, "h264-b.mov"},
     {"pcm-gpmf", "--layout gpmf", 2, "pcm.mov", true},
+    // A GPMF sample of two devices' payloads (the camera's and its drone's).
+    {"gpmf-karma", "--layout gpmf-karma", 2},
+    // A 16-byte descriptor before every chunk and data sample, in a track of its own.
+    {"descriptors-gpmf", "--layout gpmf --descriptors", 2, "h264.mov", false, 3},
 };
 
 // The freeGPS blocks wholly before `cut`.
@@ -283,6 +288,9 @@ TEST_P(RepairLayouts, KeepsWhatWasWrittenBeforeTheCut)
         const std::size_t samples = layout.dataStream < 0 ? BlocksBefore(bytes, cut) : WholeBefore(packets, layout.dataStream, cut);
         EXPECT_EQ(std::stoul(Field(run.out, layout.dataStream < 0 ? "freeGPS blocks" : "track samples")), samples);
         EXPECT_EQ(Lines(Dashtrack("slots " + Quote(repaired)).out, 1 + 10 * samples), Lines(wholeSlots, 1 + 10 * samples));
+        if (layout.descriptors >= 0) {
+            EXPECT_EQ(WholeBefore(Packets(repaired), layout.descriptors, SIZE_MAX), WholeBefore(packets, layout.descriptors, cut));
+        }
     }
 }
 

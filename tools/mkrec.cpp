@@ -32,6 +32,7 @@ int Usage()
         "           --freegps-place index|free|mdat (freeGPS blocks), --no-dollar (NMEA cues without '$')\n"
         "           --index-last: written as cameras write it, the media first (each second's data after\n"
         "           its pictures and sound) and moov at the end, so that a cut at any byte is a power loss\n"
+        "           --descriptors: a track of 16-byte descriptors, one before each chunk and data sample\n"
         "       mkrec avi OUT --video V --route R [--marker TEXT] [common]\n"
         "       mkrec dat OUT --route R [common]\n"
         "       mkrec side OUT --format nmea|blackvue-gps|blackvue-3gf|70mai-log|fit|fit-compressed|\n"
@@ -72,7 +73,7 @@ Options Parse(int argc, char** argv)
     for (int i = 2; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--rear" || a == "--gga" || a == "--no-dollar" || a == "--hevc" || a == "--pcm" || a == "--frame-numbers" ||
-            a == "--index-last" || a == "--bframes" || a == "--no-sei")
+            a == "--index-last" || a == "--bframes" || a == "--no-sei" || a == "--descriptors")
             o.named[a] = "1";
         else if (a.rfind("--", 0) == 0 && i + 1 < argc)
             o.named[a] = argv[++i];
@@ -117,6 +118,7 @@ std::string SpecFromOptions(const Options& o, RecordingSpec& spec)
     spec.gga = o.Has("--gga");
     spec.dollar = !o.Has("--no-dollar");
     spec.indexLast = o.Has("--index-last");
+    spec.descriptors = o.Has("--descriptors");
     spec.recordingName = o.Get("--names");
     spec.logYear = static_cast<int>(o.Number("--log-year", 0));
     static const std::map<std::string, FreeGpsPlace> places = {

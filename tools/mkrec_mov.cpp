@@ -188,6 +188,7 @@ struct DataKind {
     std::string handler = "meta";
     std::string name = "GPS and G-sensor";
     Bytes sampleEntry;  // whole atom
+    std::uint32_t delta = 1000;  // each sample's time, in 1/1000 s
 };
 
 Bytes PlainSampleEntry(const std::string& format)
@@ -226,13 +227,13 @@ Bytes DataTrack(std::uint32_t trackId, std::uint32_t created, const std::vector<
 {
     const auto count = static_cast<std::uint32_t>(sizes.size());
     Bytes tkhd;
-    for (std::uint32_t v : {created, created, trackId, 0u, count * 1000u, 0u, 0u})
+    for (std::uint32_t v : {created, created, trackId, 0u, count * kind.delta, 0u, 0u})
         PutBE32(tkhd, v);
     PutZeros(tkhd, 8);  // layer, group, volume, reserved
     PutBytes(tkhd, UnityMatrix());
     PutZeros(tkhd, 8);  // no picture
     Bytes mdhd;
-    for (std::uint32_t v : {created, created, 1000u, count * 1000u})
+    for (std::uint32_t v : {created, created, 1000u, count * kind.delta})
         PutBE32(mdhd, v);
     PutBE16(mdhd, 0x7FFF);  // language unspecified
     PutBE16(mdhd, 0);
@@ -254,7 +255,7 @@ Bytes DataTrack(std::uint32_t trackId, std::uint32_t created, const std::vector<
     PutBE32(stsd, 1);
     PutBytes(stsd, kind.sampleEntry.empty() ? Atom("gpsd", stsdEntry) : kind.sampleEntry);
     Bytes stts, stsc, stsz, stco;
-    for (std::uint32_t v : {1u, count, 1000u})
+    for (std::uint32_t v : {1u, count, kind.delta})
         PutBE32(stts, v);
     for (std::uint32_t v : {1u, 1u, 1u, 1u})
         PutBE32(stsc, v);
@@ -413,6 +414,8 @@ struct MediaPlan {
     Bytes media;
     std::function<std::uint32_t(std::uint32_t)> moveChunk;  // a source chunk's offset → its offset in media
     std::vector<std::uint32_t> sampleAt, blockAt;
+    bool describe = false;                   // a descriptor before each chunk and data sample
+    std::vector<std::uint32_t> descriptorAt;
 };
 
 std::uint32_t Place(Bytes& media, const Bytes& piece)
@@ -422,45 +425,91 @@ std::uint32_t Place(Bytes& media, const Bytes& piece)
     return at;
 }
 
+constexpr std::uint32_t kDescriptorBytes = 16;
+
+// "DS", the track the piece belongs to (0xff: a data sample or block), a
+// zero, the piece's size, eight zeros.
+Bytes Descriptor(std::uint8_t track, std::size_t size)
+{
+    Bytes d;
+    PutText(d, "DS");
+    d.push_back(track);
+    d.push_back(0);
+    PutBE32(d, static_cast<std::uint32_t>(size));
+    PutZeros(d, 8);
+    return d;
+}
+
+// The piece placed, its descriptor before it when the plan has them.
+std::uint32_t PlaceDescribed(MediaPlan& plan, std::uint8_t track, const Bytes& piece)
+{
+    if (plan.describe)
+        plan.descriptorAt.push_back(Place(plan.media, Descriptor(track, piece.size())));
+    return Place(plan.media, piece);
+}
+
+std::vector<SourceChunk> ChunksInFileOrder(const SourceMovie& m, std::vector<std::uint8_t>* tracks = nullptr)
+{
+    std::vector<std::pair<SourceChunk, std::uint8_t>> chunks;
+    for (std::size_t t = 0; t < m.tracks.size(); ++t)
+        for (const SourceChunk& c : TrackChunks(m.file, m.tracks[t]))
+            chunks.push_back({c, static_cast<std::uint8_t>(t)});
+    std::sort(chunks.begin(), chunks.end(), [](const auto& a, const auto& b) { return a.first.offset < b.first.offset; });
+    std::vector<SourceChunk> sorted;
+    for (const auto& [chunk, track] : chunks) {
+        sorted.push_back(chunk);
+        if (tracks)
+            tracks->push_back(track);
+    }
+    return sorted;
+}
+
 // The source's media as it was, then the data samples, then the blocks.
-MediaPlan MediaFirst(const SourceMovie& m, const std::vector<Bytes>& samples, const std::vector<Bytes>& blocks)
+// (With descriptors: those of the media's chunks after the samples.)
+MediaPlan MediaFirst(const SourceMovie& m, const std::vector<Bytes>& samples, const std::vector<Bytes>& blocks,
+                     bool describe)
 {
     MediaPlan plan;
+    plan.describe = describe;
     plan.media.assign(m.file.begin() + long(m.mdat.start + m.mdat.header), m.file.begin() + long(m.mdat.start + m.mdat.size));
     const auto sourceStart = static_cast<std::uint32_t>(m.mdat.start + m.mdat.header);
     plan.moveChunk = [sourceStart](std::uint32_t offset) { return offset - sourceStart; };
     for (const Bytes& s : samples)
-        plan.sampleAt.push_back(Place(plan.media, s));
+        plan.sampleAt.push_back(PlaceDescribed(plan, 0xff, s));
     for (const Bytes& b : blocks)
-        plan.blockAt.push_back(Place(plan.media, b));
+        plan.blockAt.push_back(PlaceDescribed(plan, 0xff, b));
+    std::vector<std::uint8_t> tracks;
+    const std::vector<SourceChunk> chunks = ChunksInFileOrder(m, &tracks);
+    for (std::size_t c = 0; describe && c < chunks.size(); ++c)
+        plan.descriptorAt.push_back(Place(plan.media, Descriptor(tracks[c], chunks[c].size)));
     return plan;
 }
 
 // As a camera writes while recording: each second's chunks of pictures and
 // sound, then that second's data sample and block.
-MediaPlan Interleaved(const SourceMovie& m, const std::vector<Bytes>& samples, const std::vector<Bytes>& blocks)
+// (With descriptors: one before each chunk, data sample and block.)
+MediaPlan Interleaved(const SourceMovie& m, const std::vector<Bytes>& samples, const std::vector<Bytes>& blocks,
+                      bool describe)
 {
-    std::vector<SourceChunk> chunks;
-    for (const Span& t : m.tracks) {
-        for (const SourceChunk& c : TrackChunks(m.file, t))
-            chunks.push_back(c);
-    }
-    std::sort(chunks.begin(), chunks.end(), [](const SourceChunk& a, const SourceChunk& b) { return a.offset < b.offset; });
+    std::vector<std::uint8_t> tracks;
+    const std::vector<SourceChunk> chunks = ChunksInFileOrder(m, &tracks);
     MediaPlan plan;
+    plan.describe = describe;
     std::size_t second = 0;
     auto placeSecond = [&] {
         if (second < samples.size())
-            plan.sampleAt.push_back(Place(plan.media, samples[second]));
+            plan.sampleAt.push_back(PlaceDescribed(plan, 0xff, samples[second]));
         if (second < blocks.size())
-            plan.blockAt.push_back(Place(plan.media, blocks[second]));
+            plan.blockAt.push_back(PlaceDescribed(plan, 0xff, blocks[second]));
         ++second;
     };
     auto moves = std::make_shared<std::map<std::uint32_t, std::uint32_t>>();
-    for (const SourceChunk& c : chunks) {
+    for (std::size_t i = 0; i < chunks.size(); ++i) {
+        const SourceChunk& c = chunks[i];
         while (double(second + 1) <= c.seconds)
             placeSecond();
-        (*moves)[static_cast<std::uint32_t>(c.offset)] = Place(plan.media, Bytes(m.file.begin() + long(c.offset),
-                                                                                 m.file.begin() + long(c.offset + c.size)));
+        (*moves)[static_cast<std::uint32_t>(c.offset)] =
+            PlaceDescribed(plan, tracks[i], Bytes(m.file.begin() + long(c.offset), m.file.begin() + long(c.offset + c.size)));
     }
     while (second < std::max(samples.size(), blocks.size()))
         placeSecond();
@@ -499,10 +548,11 @@ std::string WriteRecorderMov(const std::string& outPath, MovLayout layout, const
         SetBE32(mvhd, 24, std::max(GetBE32(mvhd, 24), routeLength));
     }
     const std::uint32_t dataTrackId = GetBE32(mvhd, 8 + 96);
-    SetBE32(mvhd, 8 + 96, dataTrackId + 1);
+    SetBE32(mvhd, 8 + 96, dataTrackId + (spec.descriptors ? 2 : 1));
 
     const std::vector<Bytes> blocksInMedia = blocksInMdat ? blocks : std::vector<Bytes>{};
-    const MediaPlan plan = spec.indexLast ? Interleaved(m, samples, blocksInMedia) : MediaFirst(m, samples, blocksInMedia);
+    const MediaPlan plan = spec.indexLast ? Interleaved(m, samples, blocksInMedia, spec.descriptors)
+                                          : MediaFirst(m, samples, blocksInMedia, spec.descriptors);
 
     // The moov's size does not depend on the offsets: build once to measure.
     auto buildMoov = [&](std::size_t mediaStart) {
@@ -532,6 +582,14 @@ std::string WriteRecorderMov(const std::string& outPath, MovLayout layout, const
             const std::size_t place = layout == MovLayout::NT96650A ? 1 : 2;
             tracks.insert(tracks.begin() + long(std::min(place, tracks.size())),
                           DataTrack(dataTrackId, created, sizes, offsets));
+        }
+        if (plan.describe) {
+            std::vector<std::uint32_t> descriptorOffsets;
+            for (std::uint32_t at : plan.descriptorAt)
+                descriptorOffsets.push_back(base + at);
+            const std::vector<std::uint32_t> descriptorSizes(descriptorOffsets.size(), kDescriptorBytes);
+            tracks.push_back(DataTrack(dataTrackId + 1, created, descriptorSizes, descriptorOffsets,
+                                       {"meta", "descriptors", PlainSampleEntry("dscr"), 0}));
         }
         Bytes moov = mvhd;
         for (const Bytes& t : tracks)

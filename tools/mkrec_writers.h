@@ -41,6 +41,10 @@ struct RecordingSpec {
     // As cameras write while recording: mdat first, each second's video and
     // audio chunks followed by that second's data samples, moov at the end.
     bool indexLast = false;
+    // A track of 16-byte descriptors, one before each chunk and data sample
+    // (each naming the track and the size of what follows), as action
+    // cameras write one beside their media; its samples take no time.
+    bool descriptors = false;
     std::string recordingName;  // 70mai log: the video each line names
     int logYear = 0;  // a daily GPS log's stamps: the year the camera's clock writes (0: the true one)
 };
