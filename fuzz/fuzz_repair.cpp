@@ -24,7 +24,9 @@ TemplateTrack Track(SampleKind kind, std::uint32_t timescale, std::uint32_t delt
     return t;
 }
 
-// H.264 or HEVC pictures; AAC or PCM sound; GPMF and text samples.
+// H.264 or HEVC pictures; AAC or PCM sound; GPMF samples of up to two
+// devices, text samples, and 16-byte descriptors ("DS", a track, a zero, a
+// size below 64 KiB, eight zeros) as mkrec writes them.
 RepairTemplate TemplateFor(std::uint8_t choice)
 {
     RepairTemplate tmpl;
@@ -39,7 +41,12 @@ RepairTemplate TemplateFor(std::uint8_t choice)
     sound.audioConfig = {0x11, 0x88};
     sound.pcmFrameBytes = 2;
     sound.pcmChunkBytes = {4096, 2048};
-    tmpl.tracks = {video, sound, Track(SampleKind::Gpmf, 1000, 1000), Track(SampleKind::Text, 1000, 1000)};
+    TemplateTrack gpmf = Track(SampleKind::Gpmf, 1000, 1000);
+    gpmf.gpmfDevices = 2;
+    TemplateTrack descriptors = Track(SampleKind::Fixed, 1000, 0);
+    descriptors.fixedMask = {0xff, 0xff, 0, 0xff, 0xff, 0xff, 0, 0, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff};
+    descriptors.fixedBits = {'D', 'S', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    tmpl.tracks = {video, sound, gpmf, Track(SampleKind::Text, 1000, 1000), descriptors};
     tmpl.freeGpsIndexHead = ByteString{0, 0, 1, 1};
     return tmpl;
 }
