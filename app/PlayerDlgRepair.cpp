@@ -30,6 +30,26 @@ QString FileName(const QString& path)
     return QFileInfo(path).fileName();
 }
 
+QString Listed(const std::vector<std::string>& items)
+{
+    QStringList words;
+    for (const std::string& item : items)
+        words << QString::fromStdString(item);
+    return words.join(", ");
+}
+
+// What the repaired recording lacks that the reference has; empty when it
+// has every track.
+QString LeftOutText(const QString& damaged, const RepairReport& report)
+{
+    QString text;
+    if (const QString missing = Listed(report.NotFound()); !missing.isEmpty())
+        text = CPlayerDlg::tr("%1 is repaired only in part: the kept bytes hold none of its %2.").arg(FileName(damaged), missing);
+    if (const QString left = Listed(report.NotRebuilt()); !left.isEmpty())
+        text += (text.isEmpty() ? "" : "\n") + CPlayerDlg::tr("Not rebuilt in the repaired copy: %1.").arg(left);
+    return text;
+}
+
 QString DamageWords(Damage damage)
 {
     switch (damage) {
@@ -219,8 +239,11 @@ void CPlayerDlg::FinishRepair(const std::string& error, const RepairReport& repo
         ShowMessage(tr("Repairing %1 was cancelled; nothing was written.").arg(FileName(run->damaged)), false);
     else if (!error.empty())
         ShowMessage(tr("Repair failed! %1: %2").arg(FileName(run->damaged), QString::fromStdString(error)), true);
-    else
+    else {
         ListAndPlayRepaired(run->damaged, QString::fromStdString(report.output));
+        if (const QString leftOut = LeftOutText(run->damaged, report); !leftOut.isEmpty())
+            ShowMessage(leftOut, false);
+    }
     emit repairFinished(run->damaged, run->output, error.empty(), cancelled);
 }
 

@@ -100,12 +100,30 @@ Measured Measure(const TemplateTrack& t, const std::vector<FoundSample>& samples
     return {count, t.timescale ? double(count) * t.sampleDelta / t.timescale : 0};
 }
 
+// "sound (mp4a)": what the track holds, for the user.
+std::string TrackWords(const TemplateTrack& t)
+{
+    const char* what = "data";
+    switch (t.kind) {
+    case SampleKind::H264:
+    case SampleKind::Hevc: what = "pictures"; break;
+    case SampleKind::Aac:
+    case SampleKind::Pcm: what = "sound"; break;
+    case SampleKind::Gpmf:
+    case SampleKind::Text: what = "track"; break;
+    case SampleKind::Fixed: what = "descriptors"; break;
+    case SampleKind::Other: what = t.format == "tmcd" ? "time code" : "data"; break;
+    }
+    return std::string(what) + " (" + t.format + ")";
+}
+
 void Summarise(const RepairTemplate& tmpl, const MediaWalk& walk, RepairReport& report)
 {
     const auto byTrack = SamplesByTrack(tmpl, walk);
     for (std::size_t i = 0; i < tmpl.tracks.size(); ++i) {
         const TemplateTrack& t = tmpl.tracks[i];
         const Measured m = Measure(t, byTrack[i]);
+        report.tracks.push_back({TrackWords(t), m.samples, t.kind != SampleKind::Other});
         if (&t == tmpl.Video()) {
             report.pictures = m.samples;
             report.videoSeconds = m.seconds;
@@ -117,6 +135,8 @@ void Summarise(const RepairTemplate& tmpl, const MediaWalk& walk, RepairReport& 
         }
     }
     report.freeGpsBlocks = walk.freeGpsBlocks.size();
+    if (tmpl.freeGpsIndexHead)
+        report.tracks.push_back({"freeGPS blocks", report.freeGpsBlocks, true});
     report.stop = walk.stop;
 }
 
@@ -202,6 +222,24 @@ std::string NotTheSameCamera(const std::string& reference, const std::string& da
 }
 
 }  // namespace
+
+std::vector<std::string> RepairReport::NotFound() const
+{
+    std::vector<std::string> missing;
+    for (const RepairedTrack& t : tracks)
+        if (t.rebuilt && t.samples == 0)
+            missing.push_back(t.what);
+    return missing;
+}
+
+std::vector<std::string> RepairReport::NotRebuilt() const
+{
+    std::vector<std::string> left;
+    for (const RepairedTrack& t : tracks)
+        if (!t.rebuilt)
+            left.push_back(t.what);
+    return left;
+}
 
 std::string RepairedPath(const std::string& damaged, const std::string& folder)
 {

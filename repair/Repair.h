@@ -19,6 +19,13 @@ struct RepairRequest {
     RepairProgress progress;
 };
 
+// A track of the reference, as the repaired recording has it.
+struct RepairedTrack {
+    std::string what;           // "sound (mp4a)", "pictures (avc1)", "time code (tmcd)", ...
+    std::uint64_t samples = 0;  // kept
+    bool rebuilt = true;        // false: of a kind the repair cannot find in media data, left out
+};
+
 struct RepairReport {
     std::string output, reference;
     Damage damage = Damage::None;
@@ -30,6 +37,12 @@ struct RepairReport {
     std::uint64_t freeGpsBlocks = 0;
     std::string stop;                 // why the walk ended early, or empty
     std::vector<std::string> leftoversRemoved;  // hidden files of unfinished repairs removed beside the output
+    std::vector<RepairedTrack> tracks;  // the reference's, in its order; freeGPS blocks as one where it has them
+
+    // What the reference has that the kept bytes hold nothing of: the
+    // repaired recording is partial.
+    std::vector<std::string> NotFound() const;
+    std::vector<std::string> NotRebuilt() const;
 };
 
 // Empty on success with `report` filled in; else what went wrong, for the user.

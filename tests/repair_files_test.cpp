@@ -264,7 +264,10 @@ TEST_P(RepairLayouts, KeepsWhatWasWrittenBeforeTheCut)
         const std::string repaired = *dir_ / (folder + "repaired.mp4");
         fs::remove(repaired);
         const CommandResult run = Repair("--reference " + Quote(reference) + " --output " + Quote(repaired) + " " + Quote(damaged));
-        ASSERT_EQ(run.status, 0) << run.out;
+        const std::size_t samples = layout.dataStream < 0 ? BlocksBefore(bytes, cut) : WholeBefore(packets, layout.dataStream, cut);
+        // Cut before the first second's data sample: the repair is partial, and says so.
+        ASSERT_EQ(run.status, samples == 0 ? 3 : 0) << run.out;
+        EXPECT_EQ(run.out.find("not found in the kept bytes") != std::string::npos, samples == 0) << run.out;
         EXPECT_EQ(DecodeErrors(repaired), "");
         const std::size_t pictures = WholeBefore(packets, 0, cut);
         EXPECT_EQ(Field(run.out, "pictures").substr(0, Field(run.out, "pictures").find(' ')), std::to_string(pictures)) << run.out;
@@ -285,11 +288,13 @@ TEST_P(RepairLayouts, KeepsWhatWasWrittenBeforeTheCut)
             EXPECT_LE(kept, packetsBefore);
             EXPECT_GE(kept + 1, packetsBefore);
         }
-        const std::size_t samples = layout.dataStream < 0 ? BlocksBefore(bytes, cut) : WholeBefore(packets, layout.dataStream, cut);
         EXPECT_EQ(std::stoul(Field(run.out, layout.dataStream < 0 ? "freeGPS blocks" : "track samples")), samples);
         EXPECT_EQ(Lines(Dashtrack("slots " + Quote(repaired)).out, 1 + 10 * samples), Lines(wholeSlots, 1 + 10 * samples));
         if (layout.descriptors >= 0) {
-            EXPECT_EQ(WholeBefore(Packets(repaired), layout.descriptors, SIZE_MAX), WholeBefore(packets, layout.descriptors, cut));
+            const std::size_t descriptors = WholeBefore(packets, layout.descriptors, cut);
+            EXPECT_EQ(WholeBefore(Packets(repaired), layout.descriptors, SIZE_MAX), descriptors);
+            EXPECT_NE(Field(run.out, "tracks").find("descriptors (dscr) " + std::to_string(descriptors)), std::string::npos)
+                << run.out;
         }
     }
 }
@@ -455,7 +460,9 @@ TEST_F(RepairFiles, HostileMediaDataEndsWithWhatCouldBeKept)
                 << c.name << ": " << run.out;
             continue;
         }
-        ASSERT_EQ(run.status, 0) << c.name << ": " << run.out;
+        // Partial (3) where the good part held no data sample or sound.
+        ASSERT_TRUE(run.status == 0 || (run.status == 3 && run.out.find("not found in the kept bytes") != std::string::npos))
+            << c.name << ": " << run.out;
         EXPECT_GE(std::stoul(Field(run.out, "pictures")), c.pictures) << c.name;
         EXPECT_EQ(FrameNumbers(repaired, {0, int(c.pictures) - 1}), (std::vector<int>{0, int(c.pictures) - 1})) << c.name;
     }

@@ -24,6 +24,17 @@ bool ParseRepair(int argc, char** argv, RepairRequest& request)
 
 namespace {
 
+constexpr int kExitFailed = 1;
+constexpr int kExitPartial = 3;
+
+std::string Listed(const std::vector<std::string>& items)
+{
+    std::string text;
+    for (const std::string& item : items)
+        text += (text.empty() ? "" : ", ") + item;
+    return text;
+}
+
 void PrintKept(const RepairReport& r)
 {
     std::printf("repaired: %s\nreference: %s\ndamaged: %s\n", r.output.c_str(), r.reference.c_str(),
@@ -34,6 +45,15 @@ void PrintKept(const RepairReport& r)
                 static_cast<unsigned long long>(r.freeGpsBlocks));
     if (!r.stop.empty())
         std::printf("stopped at: %s\n", r.stop.c_str());
+    std::string kept;
+    for (const RepairedTrack& t : r.tracks)
+        if (t.rebuilt)
+            kept += (kept.empty() ? "" : ", ") + t.what + " " + std::to_string(t.samples);
+    std::printf("tracks: %s\n", kept.c_str());
+    if (const std::string missing = Listed(r.NotFound()); !missing.empty())
+        std::printf("not found in the kept bytes: %s\n", missing.c_str());
+    if (const std::string left = Listed(r.NotRebuilt()); !left.empty())
+        std::printf("not rebuilt: %s\n", left.c_str());
 }
 
 }  // namespace
@@ -60,8 +80,13 @@ int RunRepair(const RepairRequest& request)
         return SayStopped("the repaired recording was not written");
     if (!error.empty()) {
         std::fprintf(stderr, "dashtrack: %s\n", error.c_str());
-        return 1;
+        return kExitFailed;
     }
     PrintKept(report);
+    if (const std::string missing = Listed(report.NotFound()); !missing.empty()) {
+        std::fprintf(stderr, "dashtrack: %s is partial: the kept bytes hold none of the reference's %s\n",
+                     report.output.c_str(), missing.c_str());
+        return kExitPartial;
+    }
     return 0;
 }

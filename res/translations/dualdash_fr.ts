@@ -11,6 +11,14 @@
 <context>
     <name>CPlayerDlg</name>
     <message>
+        <source>%1 is repaired only in part: the kept bytes hold none of its %2.</source>
+        <translation>%1 n'est réparé qu'en partie : les octets conservés ne contiennent rien de %2.</translation>
+    </message>
+    <message>
+        <source>Not rebuilt in the repaired copy: %1.</source>
+        <translation>Non reconstruit dans la copie réparée : %1.</translation>
+    </message>
+    <message>
         <source>
 The recordings end %1 s into it, %2 s before the end mark.</source>
         <translation>

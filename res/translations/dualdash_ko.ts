@@ -11,6 +11,14 @@
 <context>
     <name>CPlayerDlg</name>
     <message>
+        <source>%1 is repaired only in part: the kept bytes hold none of its %2.</source>
+        <translation>%1은(는) 일부만 복구되었습니다. 남은 데이터에 %2이(가) 전혀 없습니다.</translation>
+    </message>
+    <message>
+        <source>Not rebuilt in the repaired copy: %1.</source>
+        <translation>복구된 사본에서 다시 만들지 못한 것: %1.</translation>
+    </message>
+    <message>
         <source>
 The recordings end %1 s into it, %2 s before the end mark.</source>
         <translation>

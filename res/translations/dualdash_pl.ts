@@ -11,6 +11,14 @@
 <context>
     <name>CPlayerDlg</name>
     <message>
+        <source>%1 is repaired only in part: the kept bytes hold none of its %2.</source>
+        <translation>%1 naprawiono tylko częściowo: zachowane bajty nie zawierają nic z %2.</translation>
+    </message>
+    <message>
+        <source>Not rebuilt in the repaired copy: %1.</source>
+        <translation>Nie odtworzono w naprawionej kopii: %1.</translation>
+    </message>
+    <message>
         <source>
 The recordings end %1 s into it, %2 s before the end mark.</source>
         <translation>

@@ -46,7 +46,9 @@ QStringList Contents(const QString& folder)
 }
 
 // Where a power loss cuts a recording whose index comes last (`bytes`).
-enum class Cut { InsideIndex, BeforeIndex, MediaOfIndexFirst };
+// BeforeFirstSecondsData: before the first sample of the data track (GPMF),
+// written after the first second's pictures and sound.
+enum class Cut { InsideIndex, BeforeIndex, MediaOfIndexFirst, BeforeFirstSecondsData };
 
 int CutAt(const QByteArray& bytes, Cut cut)
 {
@@ -55,6 +57,7 @@ int CutAt(const QByteArray& bytes, Cut cut)
     case Cut::InsideIndex: return index + 100;
     case Cut::BeforeIndex: return index;
     case Cut::MediaOfIndexFirst: return static_cast<int>(bytes.size()) / 2;
+    case Cut::BeforeFirstSecondsData: return static_cast<int>(bytes.indexOf("DEVC")) - 8;
     }
     return 0;
 }
@@ -231,7 +234,8 @@ private slots:
         QCOMPARE(finished[0][1].toString(), repaired);
         QCOMPARE(finished[0][2].toBool(), true);
         QVERIFY(QFileInfo(repaired).isFile());
-        QVERIFY2(!said_.join('\n').contains("failed"), qPrintable(said_.join('\n')));
+        // Every track came back: nothing more is said.
+        QVERIFY2(said_.isEmpty(), qPrintable(said_.join('\n')));
 
         // Listed right after the damaged one, which keeps its row and mark.
         QCOMPARE(dlg->Recordings().GetCount(), 3);
@@ -258,6 +262,24 @@ private slots:
         QVERIFY2(*shown.rbegin() < kSeconds * 30, qPrintable(QString::number(*shown.rbegin())));
 
         QVERIFY(Slurp(damaged) == before);
+    }
+
+    // Cut before its first second of track: the repaired copy plays its
+    // pictures, and the window says what it lacks.
+    void aPartialRepairSaysWhatItLacks()
+    {
+        const QString folder = dir_.filePath("partial");
+        QVERIFY(!Mkrec(folder + "/GH010001.MP4", 0).isEmpty());
+        const QString damaged = Damaged(folder + "/GH010002.MP4", 1, Cut::BeforeFirstSecondsData);
+        QVERIFY(!damaged.isEmpty());
+        auto dlg = Window(folder);
+        QSignalSpy finished(dlg.get(), &CPlayerDlg::repairFinished);
+        Answer(*dlg, damaged, "Repair…");
+        QVERIFY(WaitFor([&] { return !finished.isEmpty(); }));
+        QCOMPARE(finished[0][2].toBool(), true);
+        const QString repaired = folder + "/GH010002.repaired.MP4";
+        QVERIFY(WaitFor([&] { return dlg->MainPlayer().FileName() == repaired && dlg->TrackReady(); }));
+        QCOMPARE(said_, QStringList{"GH010002.MP4 is repaired only in part: the kept bytes hold none of its track (gpmd)."});
     }
 
     // The question is answered otherwise: no neighbour to rebuild from, one
