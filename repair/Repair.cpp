@@ -104,6 +104,8 @@ Measured Measure(const TemplateTrack& t, const std::vector<FoundSample>& samples
 std::string TrackWords(const TemplateTrack& t)
 {
     const char* what = "data";
+    if (t.carriesTrack)  // also when found by its fixed bits
+        return "track (" + t.format + ")";
     switch (t.kind) {
     case SampleKind::H264:
     case SampleKind::Hevc: what = "pictures"; break;
@@ -130,7 +132,7 @@ void Summarise(const RepairTemplate& tmpl, const MediaWalk& walk, RepairReport& 
         } else if (&t == tmpl.Audio()) {
             report.soundSamples = m.samples;
             report.soundSeconds = m.seconds;
-        } else if (t.kind == SampleKind::Gpmf || t.kind == SampleKind::Text) {
+        } else if (t.carriesTrack) {
             report.dataSamples += m.samples;
         }
     }

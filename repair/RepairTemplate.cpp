@@ -16,6 +16,9 @@ namespace {
 // No box of an index this program copies comes near this.
 constexpr std::uint64_t kLargestCopiedBox = 4u << 20;
 constexpr std::size_t kPicturesLookedAt = 60;
+// No text line of a camera's track is longer (the walk's limit too).
+constexpr std::uint32_t kLargestTextSample = 4096;
+constexpr std::uint32_t kLargestFixedBlock = 1u << 20;
 
 ByteString ReadWhole(BinaryFile& file, const BoxSpan& box)
 {
@@ -184,10 +187,9 @@ void LookAtPictures(BinaryFile& file, const MediaTrack& track, TemplateTrack& t)
 // of one size and share enough bits to tell them from sound or pictures
 // becomes Fixed: those bits find its samples. (A camera may begin such a
 // track with a few larger samples of its own, a header; those are left out.)
-void LookForFixedSamples(BinaryFile& file, const MediaTrack& track, TemplateTrack& t)
+void LookForFixedSamples(BinaryFile& file, const MediaTrack& track, TemplateTrack& t, std::uint32_t kLargest = 4096)
 {
     constexpr std::size_t kLooked = 256, kFewest = 8;
-    constexpr std::uint32_t kLargest = 4096;
     constexpr int kFewestSameBits = 48;  // a chance of one in 2^48 that other bytes pass
     const std::vector<MediaSample> samples = ReadTrackSamples(file, track, kLooked);
     std::map<std::uint32_t, std::size_t> sizes;
@@ -218,6 +220,15 @@ void LookForFixedSamples(BinaryFile& file, const MediaTrack& track, TemplateTrac
     t.kind = SampleKind::Fixed;
     t.fixedMask = mask;
     t.fixedBits = first;
+}
+
+std::uint32_t LargestOfFirst(BinaryFile& file, const MediaTrack& track)
+{
+    constexpr std::size_t kLooked = 16;
+    std::uint32_t largest = 0;
+    for (const MediaSample& sample : ReadTrackSamples(file, track, kLooked))
+        largest = std::max(largest, sample.size);
+    return largest;
 }
 
 // The most devices' payloads (DEVC) one GPMF sample of the first few holds,
@@ -269,6 +280,7 @@ std::optional<TemplateTrack> ReadTemplateTrack(BinaryFile& file, const BoxSpan& 
     t.handler = track.handler;
     t.format = track.format;
     t.kind = KindOf(track.handler, track.format);
+    t.carriesTrack = t.kind == SampleKind::Gpmf || t.kind == SampleKind::Text;
     t.timescale = track.timescale;
     auto mdia = DescendBoxes(file, trak, {"mdia"});
     auto minf = DescendBoxes(file, trak, {"mdia", "minf"});
@@ -298,6 +310,12 @@ std::optional<TemplateTrack> ReadTemplateTrack(BinaryFile& file, const BoxSpan& 
         t.gpmfDevices = GpmfDevices(file, track);
     if (t.kind == SampleKind::Other)
         LookForFixedSamples(file, track, t);
+    // Samples larger than any text line in a text track: a recorder's block
+    // of its own, mostly the same bytes (NT96650A's 64 KiB chunks).
+    if (t.kind == SampleKind::Text && LargestOfFirst(file, track) > kLargestTextSample)
+        LookForFixedSamples(file, track, t, kLargestFixedBlock);
+    const std::vector<std::uint32_t> perChunk = SamplesPerChunk(file, stbl);
+    t.oneSamplePerChunk = perChunk.size() == 1 && perChunk[0] == 1;
     if (t.kind == SampleKind::Pcm) {
         for (std::uint32_t samples : SamplesPerChunk(file, stbl))
             t.pcmChunkBytes.push_back(static_cast<std::uint32_t>(std::min<std::uint64_t>(std::uint64_t(samples) * t.pcmFrameBytes, 1u << 22)));

@@ -20,6 +20,7 @@ struct TemplateTrack {
     std::string handler, format;
     std::uint32_t timescale = 0;
     std::uint32_t sampleDelta = 0;  // the most common duration of a sample
+    bool carriesTrack = false;      // its samples are the GPS and G-sensor track (GPMF, text, a recorder's blocks)
     // Boxes copied whole into the repaired index.
     ByteString tkhd, mdhd, hdlr, mediaHeader, dinf, stsd;
 
@@ -30,6 +31,10 @@ struct TemplateTrack {
     }
     bool hasSyncTable = false;       // stss: not every sample is a key frame
     bool hasCompositionTimes = false;  // ctts: pictures shown out of decoding order
+    // Every chunk of the reference holds one sample: a reader may take each
+    // chunk as one sample (the recorders' own data tracks), so samples that
+    // follow each other are not made one chunk.
+    bool oneSamplePerChunk = false;
     // Video.
     int nalLengthSize = 4;
     std::uint32_t largestSample = 0;

@@ -9,13 +9,14 @@ struct Chunk {
     std::uint32_t samples = 0;
 };
 
-// Samples that follow each other in the file make one chunk.
-std::vector<Chunk> ChunksOf(const std::vector<FoundSample>& samples)
+// Samples that follow each other in the file make one chunk, unless the
+// camera gives each its own.
+std::vector<Chunk> ChunksOf(const std::vector<FoundSample>& samples, bool oneSamplePerChunk)
 {
     std::vector<Chunk> chunks;
     std::uint64_t end = 0;
     for (const FoundSample& s : samples) {
-        if (chunks.empty() || s.offset != end)
+        if (chunks.empty() || s.offset != end || oneSamplePerChunk)
             chunks.push_back({s.offset, 0});
         chunks.back().samples += s.count;
         end = s.offset + s.size;
@@ -143,7 +144,7 @@ std::uint64_t SampleCount(const std::vector<FoundSample>& samples)
 ByteString SampleTableBox(const TemplateTrack& track, const std::vector<FoundSample>& samples, std::int64_t moveBy,
                           bool wide, const std::vector<std::uint32_t>& compositionOffsets)
 {
-    const std::vector<Chunk> chunks = ChunksOf(samples);
+    const std::vector<Chunk> chunks = ChunksOf(samples, track.oneSamplePerChunk && track.kind != SampleKind::Pcm);
     ByteString stbl = track.stsd;
     Append(stbl, TimeToSample(track, SampleCount(samples)));
     if (!compositionOffsets.empty())

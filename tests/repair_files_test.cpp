@@ -126,13 +126,13 @@ protected:
 
     // A recording of the route's seconds 2..5 as the camera writes it.
     static std::string Write(const std::string& name, const std::string& args, const std::string& video = "h264.mov",
-                             int from = 2)
+                             int from = 2, int seconds = kSeconds)
     {
         const std::string path = *dir_ / name;
         fs::create_directories(fs::path(path).parent_path());
         EXPECT_EQ(Mkrec("mov " + Quote(path) + " " + args + " --video " + Quote(*dir_ / video) + " --route " +
                         Quote(*dir_ / "route.csv") + " --from " + std::to_string(from) + " --seconds " +
-                        std::to_string(kSeconds) + " --start " + std::to_string(1778746500 + from)),
+                        std::to_string(seconds) + " --start " + std::to_string(1778746500 + from)),
                   0)
             << args;
         return path;
@@ -207,6 +207,10 @@ struct Layout {
     const char* video = "h264.mov";
     bool pcm = false;  // ffmpeg's packets of PCM hold 1024 samples
     int descriptors = -1;  // the stream of a track of descriptors before each chunk; -1: none
+    int soundStream = 1;
+    int keySamples = 0;          // data samples that hold no second of track (the generic layout's key)
+    int referenceSeconds = kSeconds;
+    const char* ext = ".mp4";   // the recorders' own are read as .MOV only
 };
 
 const Layout kLayouts[] = {
@@ -220,6 +224,11 @@ const Layout kLayouts[] = {
     {"gpmf-karma", "--layout gpmf-karma", 2},
     // A 16-byte descriptor before every chunk and data sample, in a track of its own.
     {"descriptors-gpmf", "--layout gpmf --descriptors", 2, "h264.mov", false, 3},
+    // The recorders' own layouts: a chunk a second of track, read chunk by
+    // chunk; NT96650A's are 64 KiB blocks, learnt from a longer reference.
+    {"generic", "--layout generic", 2, "h264.mov", false, -1, 1, 1, kSeconds, ".MOV"},
+    {"a7l", "--layout a7l", 2, "h264.mov", false, -1, 1, 1, kSeconds, ".MOV"},
+    {"nt96650a", "--layout nt96650a", 1, "h264.mov", false, -1, 2, 0, 10, ".MOV"},
 };
 
 // The freeGPS blocks wholly before `cut`.
@@ -240,16 +249,23 @@ TEST_P(RepairLayouts, KeepsWhatWasWrittenBeforeTheCut)
 {
     const Layout& layout = GetParam();
     const std::string folder = std::string(layout.name) + "/";
-    const std::string whole = Write(folder + "whole.mp4", std::string(layout.args) + " --index-last", layout.video);
-    const std::string reference = Write(folder + "reference.mp4", layout.args, layout.video, 6);
+    const std::string ext = layout.ext;
+    const std::string whole = Write(folder + "whole" + ext, std::string(layout.args) + " --index-last", layout.video);
+    const std::string reference =
+        Write(folder + "reference" + ext, layout.args, layout.video, std::min(6, 12 - layout.referenceSeconds), layout.referenceSeconds);
     const std::string bytes = ReadFile(whole);
     const std::vector<Packet> packets = Packets(whole);
     std::vector<Packet> video, sound;
-    for (const Packet& p : packets)
-        (p.stream == 0 ? video : sound).push_back(p);
+    for (const Packet& p : packets) {
+        if (p.stream == 0)
+            video.push_back(p);
+        else if (p.stream == layout.soundStream)
+            sound.push_back(p);
+    }
     ASSERT_GT(video.size(), 60u);
     const std::size_t moov = bytes.rfind("moov") - 4;
     const std::string wholeSlots = Dashtrack("slots " + Quote(whole)).out;
+    ASSERT_EQ(Lines(wholeSlots, SIZE_MAX).size(), 1u + 10 * kSeconds) << "the whole recording's track is read";
     const std::size_t cuts[] = {
         video[40].pos + video[40].size / 2,  // inside a picture
         video[70].End(),                      // just after one
@@ -260,8 +276,8 @@ TEST_P(RepairLayouts, KeepsWhatWasWrittenBeforeTheCut)
     };
     for (std::size_t cut : cuts) {
         SCOPED_TRACE(std::string(layout.name) + " cut at " + std::to_string(cut));
-        const std::string damaged = Cut(whole, cut, folder + "damaged.mp4");
-        const std::string repaired = *dir_ / (folder + "repaired.mp4");
+        const std::string damaged = Cut(whole, cut, folder + "damaged" + ext);
+        const std::string repaired = *dir_ / (folder + "repaired" + ext);
         fs::remove(repaired);
         const CommandResult run = Repair("--reference " + Quote(reference) + " --output " + Quote(repaired) + " " + Quote(damaged));
         const std::size_t samples = layout.dataStream < 0 ? BlocksBefore(bytes, cut) : WholeBefore(packets, layout.dataStream, cut);
@@ -276,12 +292,12 @@ TEST_P(RepairLayouts, KeepsWhatWasWrittenBeforeTheCut)
         EXPECT_EQ(ShowingPlaces(Packets(repaired), pictures), ShowingPlaces(packets, pictures));
         // The last AAC frame before a cut inside the next may be lost with it;
         // PCM is kept to the last whole sample.
-        const std::size_t packetsBefore = WholeBefore(packets, 1, cut);
+        const std::size_t packetsBefore = WholeBefore(packets, layout.soundStream, cut);
         const std::size_t kept = std::stoul(Field(run.out, "sound"));
         if (layout.pcm) {
             std::size_t bytesBefore = 0;  // mono, 16 bits: two bytes a sample
             for (const Packet& p : sound)
-                bytesBefore += p.stream == 1 && p.End() <= cut ? p.size : 0;
+                bytesBefore += p.End() <= cut ? p.size : 0;
             EXPECT_GE(kept, bytesBefore / 2);
             EXPECT_LE(kept, bytesBefore / 2 + 1024);
         } else {
@@ -289,7 +305,8 @@ TEST_P(RepairLayouts, KeepsWhatWasWrittenBeforeTheCut)
             EXPECT_GE(kept + 1, packetsBefore);
         }
         EXPECT_EQ(std::stoul(Field(run.out, layout.dataStream < 0 ? "freeGPS blocks" : "track samples")), samples);
-        EXPECT_EQ(Lines(Dashtrack("slots " + Quote(repaired)).out, 1 + 10 * samples), Lines(wholeSlots, 1 + 10 * samples));
+        const std::size_t seconds = samples - std::min<std::size_t>(samples, layout.keySamples);
+        EXPECT_EQ(Lines(Dashtrack("slots " + Quote(repaired)).out, 1 + 10 * seconds), Lines(wholeSlots, 1 + 10 * seconds));
         if (layout.descriptors >= 0) {
             const std::size_t descriptors = WholeBefore(packets, layout.descriptors, cut);
             EXPECT_EQ(WholeBefore(Packets(repaired), layout.descriptors, SIZE_MAX), descriptors);
