@@ -391,7 +391,8 @@ private:
     // True when `node` is damaged: the repair is offered instead of playing it.
     bool OfferRepair(const tagFileNode& node);
     // `reference`: the healthy neighbour found, empty when there is none.
-    void AskForRepair(const QString& damaged, const QString& damage, const QString& reference);
+    // `reference` empty: none found; `ownIndex`: none needed, the recording's index survived.
+    void AskForRepair(const QString& damaged, const QString& damage, const QString& reference, bool ownIndex = false);
     QString ChooseReference(const QString& damaged);
     // Into NAME.repaired.EXT, once its folder is known and replacing a file
     // there has been agreed to.

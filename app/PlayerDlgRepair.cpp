@@ -63,16 +63,21 @@ QString DamageWords(Damage damage)
 
 // What is wrong, why, and what the repair would do (or that it has nothing
 // to do it from).
-QString QuestionText(const QString& damaged, const QString& damage, const QString& reference)
+QString QuestionText(const QString& damaged, const QString& damage, const QString& reference, bool ownIndex)
 {
     const QString what = CPlayerDlg::tr("%1 is damaged: %2. A power loss cut this recording off before the camera "
                                         "finished it, so it cannot be played as it is.")
                              .arg(FileName(damaged), damage);
+    const QString repaired = FileName(QString::fromStdString(RepairedPath(damaged.toStdString())));
+    if (ownIndex)
+        return what + "\n\n" +
+               CPlayerDlg::tr("Its index survived: what it places inside the file can be kept, as recorded, in %1. "
+                              "The damaged file stays as it is.")
+                   .arg(repaired);
     if (reference.isEmpty())
         return what + "\n\n" +
                CPlayerDlg::tr("No healthy recording of the same camera lies beside it to rebuild it from. "
                               "Choose one the same camera made.");
-    const QString repaired = FileName(QString::fromStdString(RepairedPath(damaged.toStdString())));
     return what + "\n\n" +
            CPlayerDlg::tr("It can be rebuilt from %1, a healthy recording of the same camera, into %2. "
                           "The damaged file stays as it is.")
@@ -115,6 +120,10 @@ bool CPlayerDlg::OfferRepair(const tagFileNode& node)
                     false);
         return true;
     }
+    if (damage == Damage::MediaPastEnd) {
+        AskForRepair(damaged, DamageWords(damage), {}, true);
+        return true;
+    }
     repairAsked_ = true;
     reads_.Read<std::string>(
         [path = node.path] {
@@ -128,19 +137,27 @@ bool CPlayerDlg::OfferRepair(const tagFileNode& node)
     return true;
 }
 
-void CPlayerDlg::AskForRepair(const QString& damaged, const QString& damage, const QString& reference)
+void CPlayerDlg::AskForRepair(const QString& damaged, const QString& damage, const QString& reference, bool ownIndex)
 {
-    QMessageBox box(QMessageBox::Warning, tr("Repair recording"), QuestionText(damaged, damage, reference),
+    QMessageBox box(QMessageBox::Warning, tr("Repair recording"), QuestionText(damaged, damage, reference, ownIndex),
                     QMessageBox::NoButton, this);
-    QPushButton* repair = reference.isEmpty() ? nullptr : box.addButton(tr("Repair…"), QMessageBox::AcceptRole);
+    QPushButton* repair =
+        reference.isEmpty() && !ownIndex ? nullptr : box.addButton(tr("Repair…"), QMessageBox::AcceptRole);
     QPushButton* choose =
-        box.addButton(reference.isEmpty() ? tr("Choose a recording…") : tr("Choose another…"), QMessageBox::ActionRole);
+        ownIndex ? nullptr
+                 : box.addButton(reference.isEmpty() ? tr("Choose a recording…") : tr("Choose another…"),
+                                 QMessageBox::ActionRole);
     box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(repair ? repair : choose);
     if (repairQuestionHook_)
         repairQuestionHook_(box);
     else
         box.exec();
+    if (ownIndex) {
+        if (box.clickedButton() == repair)
+            RepairFrom(damaged, {});
+        return;
+    }
     QString from;
     if (repair && box.clickedButton() == repair)
         from = reference;

@@ -1,9 +1,12 @@
 // A damaged recording's top level and media data as the repair walks them,
 // with a template of each kind of track a camera writes: whatever the bytes,
 // the walk ends, keeps only samples inside the data and builds an index.
+// A whole index is read as the repair of a recording cut in its media reads
+// it: only samples inside the data are kept, and the index is rebuilt.
 
 #include "FuzzFile.h"
 #include "repair/Damage.h"
+#include "repair/KeptIndex.h"
 #include "repair/MediaWalk.h"
 #include "repair/RepairedIndex.h"
 #include "track/BinaryFile.h"
@@ -68,5 +71,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
     }
     RepairedIndex(tmpl, walk, IndexPlacement{});
+    if (extent.hasIndex) {
+        std::string error;
+        if (const auto kept = KeptIndex::Read(file, extent.indexStart, extent.indexSize, begin, end, error)) {
+            if (kept->KeptEnd() > end)
+                std::abort();
+            kept->Moov(64, true);
+        }
+    }
     return 0;
 }

@@ -30,6 +30,10 @@ void Note(const BoxSpan& box, MediaExtent& extent)
         extent.mediaEnd = box.End();
         extent.mediaCut = box.cut;
     } else if (box.Is("moov")) {
+        if (!box.cut && !extent.hasIndex) {
+            extent.indexStart = box.start;
+            extent.indexSize = box.size;
+        }
         extent.hasIndex = extent.hasIndex || !box.cut;
         extent.indexCut = extent.indexCut || box.cut;
     }

@@ -28,6 +28,7 @@ struct MediaExtent {
     bool hasMedia = false;
     bool mediaCut = false;              // mdat claims more than the file holds
     bool hasIndex = false;              // a whole moov
+    std::uint64_t indexStart = 0, indexSize = 0;  // the whole moov's
     bool indexCut = false;              // a moov cut off by the file's end
 };
 

@@ -1,5 +1,6 @@
 #include "Repair.h"
 
+#include "KeptIndex.h"
 #include "RepairTemplate.h"
 #include "RepairedIndex.h"
 #include "SampleTables.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <functional>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -101,12 +103,12 @@ Measured Measure(const TemplateTrack& t, const std::vector<FoundSample>& samples
 }
 
 // "sound (mp4a)": what the track holds, for the user.
-std::string TrackWords(const TemplateTrack& t)
+std::string TrackWords(SampleKind kind, const std::string& format, bool carriesTrack)
 {
     const char* what = "data";
-    if (t.carriesTrack)  // also when found by its fixed bits
-        return "track (" + t.format + ")";
-    switch (t.kind) {
+    if (carriesTrack)  // also when found by its fixed bits
+        return "track (" + format + ")";
+    switch (kind) {
     case SampleKind::H264:
     case SampleKind::Hevc: what = "pictures"; break;
     case SampleKind::Aac:
@@ -114,9 +116,9 @@ std::string TrackWords(const TemplateTrack& t)
     case SampleKind::Gpmf:
     case SampleKind::Text: what = "track"; break;
     case SampleKind::Fixed: what = "descriptors"; break;
-    case SampleKind::Other: what = t.format == "tmcd" ? "time code" : "data"; break;
+    case SampleKind::Other: what = format == "tmcd" ? "time code" : "data"; break;
     }
-    return std::string(what) + " (" + t.format + ")";
+    return std::string(what) + " (" + format + ")";
 }
 
 void Summarise(const RepairTemplate& tmpl, const MediaWalk& walk, RepairReport& report)
@@ -125,7 +127,7 @@ void Summarise(const RepairTemplate& tmpl, const MediaWalk& walk, RepairReport& 
     for (std::size_t i = 0; i < tmpl.tracks.size(); ++i) {
         const TemplateTrack& t = tmpl.tracks[i];
         const Measured m = Measure(t, byTrack[i]);
-        report.tracks.push_back({TrackWords(t), m.samples, t.kind != SampleKind::Other});
+        report.tracks.push_back({TrackWords(t.kind, t.format, t.carriesTrack), m.samples, t.kind != SampleKind::Other});
         if (&t == tmpl.Video()) {
             report.pictures = m.samples;
             report.videoSeconds = m.seconds;
@@ -142,6 +144,31 @@ void Summarise(const RepairTemplate& tmpl, const MediaWalk& walk, RepairReport& 
     report.stop = walk.stop;
 }
 
+// The same, of the samples a recording's own index places in the file:
+// every track comes back.
+void Summarise(const KeptIndex& index, RepairReport& report)
+{
+    bool video = false, sound = false;
+    for (const KeptTrack& t : index.Tracks()) {
+        const SampleKind kind = KindOf(t.handler, t.format);
+        const bool carriesTrack = kind == SampleKind::Gpmf || kind == SampleKind::Text;
+        report.tracks.push_back({TrackWords(kind, t.format, carriesTrack), t.kept, true});
+        const double seconds = t.timescale ? double(t.duration) / t.timescale : 0;
+        if (t.handler == "vide" && !std::exchange(video, true)) {
+            report.pictures = t.kept;
+            report.videoSeconds = seconds;
+        } else if (t.handler == "soun" && !std::exchange(sound, true)) {
+            report.soundSamples = t.kept;
+            report.soundSeconds = seconds;
+        } else if (carriesTrack) {
+            report.dataSamples += t.kept;
+        }
+    }
+    report.freeGpsBlocks = index.FreeGpsBlocks();
+    if (index.HasFreeGpsIndex())
+        report.tracks.push_back({"freeGPS blocks", report.freeGpsBlocks, true});
+}
+
 ByteString ReadBytes(BinaryFile& file, std::uint64_t at, std::uint64_t size)
 {
     ByteString bytes(static_cast<std::size_t>(size));
@@ -150,15 +177,15 @@ ByteString ReadBytes(BinaryFile& file, std::uint64_t at, std::uint64_t size)
     return bytes;
 }
 
-// The damaged file's own ftyp when it has one, else the template's.
-ByteString FileType(BinaryFile& file, const MediaExtent& extent, const RepairTemplate& tmpl)
+// The damaged file's own ftyp when it has one, else `otherwise`.
+ByteString FileType(BinaryFile& file, const MediaExtent& extent, const ByteString& otherwise)
 {
     if (extent.ftypStart && *extent.ftypSize <= 4096) {
         ByteString ftyp = ReadBytes(file, *extent.ftypStart, *extent.ftypSize);
         if (!ftyp.empty())
             return ftyp;
     }
-    return tmpl.ftyp;
+    return otherwise;
 }
 
 ByteString MediaHeader(std::uint64_t payload)
@@ -190,37 +217,114 @@ std::string CopyMedia(BinaryFile& file, std::uint64_t from, std::uint64_t to, Pa
     return {};
 }
 
-std::string WriteRepaired(BinaryFile& file, const MediaExtent& extent, const RepairTemplate& tmpl, const MediaWalk& walk,
-                          const std::string& output, bool replace, std::uint32_t created, const RepairProgress& progress)
+// The repaired recording's index for its media data moved by `moveBy`,
+// with 64-bit chunk offsets when `wide`.
+using IndexFor = std::function<ByteString(std::int64_t moveBy, bool wide)>;
+
+// The file type, the index, then the media data up to `keptEnd`.
+std::string WriteRepaired(BinaryFile& file, const MediaExtent& extent, const ByteString& ftyp, std::uint64_t keptEnd,
+                          const IndexFor& indexFor, const std::string& output, bool replace, const RepairProgress& progress)
 {
-    const ByteString ftyp = FileType(file, extent, tmpl);
-    const std::uint64_t kept = walk.keptEnd - extent.mediaStart;
+    const std::uint64_t kept = keptEnd - extent.mediaStart;
     const ByteString mdat = MediaHeader(kept);
-    IndexPlacement placement;
-    placement.created = created;
-    const std::uint64_t measured = RepairedIndex(tmpl, walk, placement).size();
+    const std::uint64_t measured = indexFor(0, false).size();
     // 64-bit offsets make the index larger: measure again with them.
-    placement.wide = ftyp.size() + measured + mdat.size() + kept > UINT32_MAX;
-    const std::uint64_t indexSize = placement.wide ? RepairedIndex(tmpl, walk, placement).size() : measured;
+    const bool wide = ftyp.size() + measured + mdat.size() + kept > UINT32_MAX;
+    const std::uint64_t indexSize = wide ? indexFor(0, true).size() : measured;
     const std::uint64_t newMediaStart = ftyp.size() + indexSize + mdat.size();
-    placement.moveBy = static_cast<std::int64_t>(newMediaStart) - static_cast<std::int64_t>(extent.mediaStart);
-    const ByteString moov = RepairedIndex(tmpl, walk, placement);
+    const ByteString moov = indexFor(static_cast<std::int64_t>(newMediaStart) - static_cast<std::int64_t>(extent.mediaStart), wide);
     PartialFile out(output);
     if (!out.IsOpen())
         return output + ": " + out.Error();
     if (!out.Write(ftyp.data(), ftyp.size()) || !out.Write(moov.data(), moov.size()) || !out.Write(mdat.data(), mdat.size()))
         return output + ": " + out.Error();
-    if (std::string error = CopyMedia(file, extent.mediaStart, walk.keptEnd, out, progress); !error.empty())
+    if (std::string error = CopyMedia(file, extent.mediaStart, keptEnd, out, progress); !error.empty())
         return error == "cancelled" ? error : output + ": " + error;
     if (!out.Commit(replace))
         return output + ": " + out.Error();
     return {};
 }
 
+// Where the repaired recording goes; empty, or why it cannot go there.
+std::string ChooseOutput(const RepairRequest& request, RepairReport& report)
+{
+    std::error_code ec;
+    report.output = fs::is_directory(request.output, ec) ? RepairedPath(request.damaged, request.output)
+                    : request.output.empty()            ? RepairedPath(request.damaged)
+                                                        : request.output;
+    if (SameFile(report.output, request.damaged) ||
+        (!report.reference.empty() && SameFile(report.output, report.reference)))
+        return report.output + " is one of the recordings read: it is never written over";
+    if (std::string refused = RefusedTarget(report.output, request.replace); !refused.empty())
+        return refused;
+    report.leftoversRemoved = PartialFile::RemoveLeftovers(report.output);
+    return {};
+}
+
+// The index survived: what it places inside the file is kept as it says,
+// no reference needed and nothing guessed.
+std::string KeepWhatItsIndexPlaces(BinaryFile& file, const MediaExtent& extent, const RepairRequest& request,
+                                   RepairReport& report)
+{
+    std::string error;
+    const auto index =
+        KeptIndex::Read(file, extent.indexStart, extent.indexSize, extent.mediaStart, extent.mediaEnd, error);
+    if (!index)
+        return request.damaged + ": " + error;
+    Summarise(*index, report);
+    if (report.pictures == 0)
+        return request.damaged + ": its index places no whole picture inside the file: nothing to keep";
+    if (std::string refused = ChooseOutput(request, report); !refused.empty())
+        return refused;
+    return WriteRepaired(file, extent, FileType(file, extent, {}), index->KeptEnd(),
+                         [&](std::int64_t moveBy, bool wide) { return index->Moov(moveBy, wide); }, report.output,
+                         request.replace, request.progress);
+}
+
 std::string NotTheSameCamera(const std::string& reference, const std::string& damaged)
 {
     return "no pictures like those of " + fs::path(reference).filename().string() + " in " +
            fs::path(damaged).filename().string() + ": not a recording of the same camera";
+}
+
+}  // namespace
+
+namespace {
+
+// No index, or one cut short: the samples are found in the media data by
+// what a healthy recording of the same camera shows them to be.
+std::string RebuildFromReference(BinaryFile& file, const MediaExtent& extent, const RepairRequest& request,
+                                 RepairReport& report)
+{
+    std::string error;
+    report.reference = request.reference.empty() ? NearestReference(request.damaged, error) : request.reference;
+    if (report.reference.empty())
+        return error;
+    const auto tmpl = ReadRepairTemplate(report.reference, error);
+    if (!tmpl)
+        return error;
+    if (!FindsPictures(request.damaged, *tmpl))
+        return NotTheSameCamera(report.reference, request.damaged);
+    if (std::string refused = ChooseOutput(request, report); !refused.empty())
+        return refused;
+    auto walkProgress = [&](double share) { return !request.progress || request.progress(0.5 * share); };
+    const MediaWalk walk = WalkMedia(file, *tmpl, extent.mediaStart, extent.mediaEnd, walkProgress);
+    if (walk.cancelled)
+        return "cancelled";
+    Summarise(*tmpl, walk, report);
+    if (report.pictures == 0)
+        return NotTheSameCamera(report.reference, request.damaged);
+    const auto created = static_cast<std::uint32_t>(ModifiedTime(request.damaged) + kSeconds1904To1970 -
+                                                    static_cast<std::int64_t>(report.videoSeconds));
+    auto indexFor = [&](std::int64_t moveBy, bool wide) {
+        IndexPlacement placement;
+        placement.created = created;
+        placement.moveBy = moveBy;
+        placement.wide = wide;
+        return RepairedIndex(*tmpl, walk, placement);
+    };
+    return WriteRepaired(file, extent, FileType(file, extent, tmpl->ftyp), walk.keptEnd, indexFor, report.output,
+                         request.replace, request.progress);
 }
 
 }  // namespace
@@ -282,34 +386,8 @@ std::string RepairRecording(const RepairRequest& request, RepairReport& report)
         return request.damaged + " is not damaged: nothing to repair";
     if (!extent.hasMedia || extent.mediaEnd <= extent.mediaStart)
         return request.damaged + " holds no media data: nothing to keep";
-    std::string error;
-    report.reference = request.reference.empty() ? NearestReference(request.damaged, error) : request.reference;
-    if (report.reference.empty())
-        return error;
-    const auto tmpl = ReadRepairTemplate(report.reference, error);
-    if (!tmpl)
-        return error;
-    if (!FindsPictures(request.damaged, *tmpl))
-        return NotTheSameCamera(report.reference, request.damaged);
-    std::error_code ec;
-    report.output = fs::is_directory(request.output, ec) ? RepairedPath(request.damaged, request.output)
-                    : request.output.empty()            ? RepairedPath(request.damaged)
-                                                        : request.output;
-    if (SameFile(report.output, request.damaged) || SameFile(report.output, report.reference))
-        return report.output + " is one of the recordings read: it is never written over";
-    if (std::string refused = RefusedTarget(report.output, request.replace); !refused.empty())
-        return refused;
-    report.leftoversRemoved = PartialFile::RemoveLeftovers(report.output);
-    auto walkProgress = [&](double share) { return !request.progress || request.progress(0.5 * share); };
-    const MediaWalk walk = WalkMedia(file, *tmpl, extent.mediaStart, extent.mediaEnd, walkProgress);
-    if (walk.cancelled)
-        return "cancelled";
-    Summarise(*tmpl, walk, report);
-    if (report.pictures == 0)
-        return NotTheSameCamera(report.reference, request.damaged);
-    const auto created = static_cast<std::uint32_t>(ModifiedTime(request.damaged) + kSeconds1904To1970 -
-                                                    static_cast<std::int64_t>(report.videoSeconds));
-    std::string written = WriteRepaired(file, extent, *tmpl, walk, report.output, request.replace, created, request.progress);
+    std::string written = report.damage == Damage::MediaPastEnd ? KeepWhatItsIndexPlaces(file, extent, request, report)
+                                                                 : RebuildFromReference(file, extent, request, report);
     if (written.empty())
         KeepModifiedTime(request.damaged, report.output);
     return written;

@@ -50,17 +50,6 @@ ByteString InnerBox(const ByteString& bytes, const char* type)
     return {};
 }
 
-SampleKind KindOf(const std::string& handler, const std::string& format)
-{
-    static const std::map<std::string, SampleKind> formats = {
-        {"avc1", SampleKind::H264}, {"avc3", SampleKind::H264}, {"hvc1", SampleKind::Hevc}, {"hev1", SampleKind::Hevc},
-        {"mp4a", SampleKind::Aac},  {"lpcm", SampleKind::Pcm},  {"sowt", SampleKind::Pcm},  {"twos", SampleKind::Pcm},
-        {"in24", SampleKind::Pcm},  {"in32", SampleKind::Pcm},  {"gpmd", SampleKind::Gpmf}, {"tx3g", SampleKind::Text},
-        {"text", SampleKind::Text}, {"gpsd", SampleKind::Text}};
-    if (auto it = formats.find(format); it != formats.end())
-        return it->second;
-    return handler == "text" || handler == "sbtl" ? SampleKind::Text : SampleKind::Other;
-}
 
 // The descriptors of esds nest: ES, decoder configuration, then the
 // decoder's own: the AudioSpecificConfig.
@@ -339,6 +328,18 @@ const char* KindName(SampleKind kind)
 }
 
 }  // namespace
+
+SampleKind KindOf(const std::string& handler, const std::string& format)
+{
+    static const std::map<std::string, SampleKind> formats = {
+        {"avc1", SampleKind::H264}, {"avc3", SampleKind::H264}, {"hvc1", SampleKind::Hevc}, {"hev1", SampleKind::Hevc},
+        {"mp4a", SampleKind::Aac},  {"lpcm", SampleKind::Pcm},  {"sowt", SampleKind::Pcm},  {"twos", SampleKind::Pcm},
+        {"in24", SampleKind::Pcm},  {"in32", SampleKind::Pcm},  {"gpmd", SampleKind::Gpmf}, {"tx3g", SampleKind::Text},
+        {"text", SampleKind::Text}, {"gpsd", SampleKind::Text}};
+    if (auto it = formats.find(format); it != formats.end())
+        return it->second;
+    return handler == "text" || handler == "sbtl" ? SampleKind::Text : SampleKind::Other;
+}
 
 const TemplateTrack* RepairTemplate::Video() const
 {

@@ -15,6 +15,9 @@
 // (a camera's descriptor written before each chunk), found by those bits.
 enum class SampleKind { H264, Hevc, Aac, Pcm, Gpmf, Text, Fixed, Other };
 
+// What a track's handler and sample format say it holds.
+SampleKind KindOf(const std::string& handler, const std::string& format);
+
 struct TemplateTrack {
     SampleKind kind = SampleKind::Other;
     std::string handler, format;

@@ -13,6 +13,7 @@
 #include <numeric>
 #include <random>
 #include <sstream>
+#include <tuple>
 
 namespace fs = std::filesystem;
 
@@ -274,7 +275,15 @@ TEST_P(RepairLayouts, KeepsWhatWasWrittenBeforeTheCut)
         moov + 60,                            // inside the index
         video[5].pos + 1,
     };
-    for (std::size_t cut : cuts) {
+    std::vector<std::size_t> cutsHere(std::begin(cuts), std::end(cuts));
+    // With B-frames: right after a picture shown later than the ones written after it.
+    for (std::size_t i = 60; i + 1 < video.size(); ++i) {
+        if (video[i].time > video[i + 1].time) {
+            cutsHere.push_back(video[i].End());
+            break;
+        }
+    }
+    for (std::size_t cut : cutsHere) {
         SCOPED_TRACE(std::string(layout.name) + " cut at " + std::to_string(cut));
         const std::string damaged = Cut(whole, cut, folder + "damaged" + ext);
         const std::string repaired = *dir_ / (folder + "repaired" + ext);
@@ -312,6 +321,51 @@ TEST_P(RepairLayouts, KeepsWhatWasWrittenBeforeTheCut)
             EXPECT_EQ(WholeBefore(Packets(repaired), layout.descriptors, SIZE_MAX), descriptors);
             EXPECT_NE(Field(run.out, "tracks").find("descriptors (dscr) " + std::to_string(descriptors)), std::string::npos)
                 << run.out;
+        }
+    }
+}
+
+// Each stream's packets wholly before `cut`: when shown, and how large.
+std::vector<std::tuple<int, double, std::size_t>> ShownBefore(const std::vector<Packet>& packets, std::size_t cut)
+{
+    std::vector<std::tuple<int, double, std::size_t>> shown;
+    for (const Packet& p : packets)
+        if (p.End() <= cut)
+            shown.emplace_back(p.stream, p.time, p.size);
+    std::stable_sort(shown.begin(), shown.end(), [](auto& a, auto& b) { return std::get<0>(a) < std::get<0>(b); });
+    return shown;
+}
+
+// A recording whose index was written first, its media cut short: every
+// sample the index places wholly inside the file is kept, at its own time
+// and size, in every track, B-frames included, with no other recording
+// beside it to learn from.
+TEST_F(RepairFiles, AnIndexWrittenFirstKeepsWhatItPlacesInTheFile)
+{
+    for (const char* layout : {"gpmf", "freegps"}) {
+        const std::string folder = std::string("index-first-") + layout + "/";
+        const std::string whole = Write(folder + "whole.mp4", std::string("--layout ") + layout, "h264-b.mov");
+        const std::string bytes = ReadFile(whole);
+        const std::vector<Packet> packets = Packets(whole);
+        const std::string wholeSlots = Dashtrack("slots " + Quote(whole)).out;
+        const std::size_t firstData = bytes.find(std::string(layout) == "gpmf" ? "DEVC" : "freeGPS ") - 4;
+        const std::size_t cuts[] = {bytes.size() * 6 / 10, firstData + 600, bytes.size() - 3};
+        for (std::size_t cut : cuts) {
+            SCOPED_TRACE(std::string(layout) + " cut at " + std::to_string(cut));
+            fs::remove_all(*dir_ / (folder + "cut"));
+            const std::string damaged = Cut(whole, cut, folder + "cut/damaged.mp4");
+            ASSERT_EQ(DamageLine(damaged), "damaged: media past the file's end");
+            const std::string repaired = *dir_ / (folder + "cut/repaired.mp4");
+            const CommandResult run = Repair("--output " + Quote(repaired) + " " + Quote(damaged));
+            const std::size_t seconds = std::string(layout) == "gpmf" ? WholeBefore(packets, 2, cut) : BlocksBefore(bytes, cut);
+            ASSERT_EQ(run.status, seconds == 0 ? 3 : 0) << run.out;
+            EXPECT_EQ(Field(run.out, "reference"), "none, its own index");
+            EXPECT_EQ(ShownBefore(Packets(repaired), SIZE_MAX), ShownBefore(packets, cut));
+            EXPECT_EQ(DecodeErrors(repaired), "");
+            const int pictures = static_cast<int>(WholeBefore(packets, 0, cut));
+            EXPECT_EQ(FrameNumbers(repaired, {0, pictures - 1}), (std::vector<int>{0, LastShownBefore(packets, cut)}));
+            EXPECT_EQ(std::stoul(Field(run.out, std::string(layout) == "gpmf" ? "track samples" : "freeGPS blocks")), seconds);
+            EXPECT_EQ(Lines(Dashtrack("slots " + Quote(repaired)).out, 1 + 10 * seconds), Lines(wholeSlots, 1 + 10 * seconds));
         }
     }
 }

@@ -37,8 +37,8 @@ std::string Listed(const std::vector<std::string>& items)
 
 void PrintKept(const RepairReport& r)
 {
-    std::printf("repaired: %s\nreference: %s\ndamaged: %s\n", r.output.c_str(), r.reference.c_str(),
-                DamageText(r.damage));
+    std::printf("repaired: %s\nreference: %s\ndamaged: %s\n", r.output.c_str(),
+                r.reference.empty() ? "none, its own index" : r.reference.c_str(), DamageText(r.damage));
     std::printf("pictures: %llu (%.3f s)\n", static_cast<unsigned long long>(r.pictures), r.videoSeconds);
     std::printf("sound: %llu samples (%.3f s)\n", static_cast<unsigned long long>(r.soundSamples), r.soundSeconds);
     std::printf("track samples: %llu\nfreeGPS blocks: %llu\n", static_cast<unsigned long long>(r.dataSamples),

@@ -11,6 +11,10 @@
 <context>
     <name>CPlayerDlg</name>
     <message>
+        <source>Its index survived: what it places inside the file can be kept, as recorded, in %1. The damaged file stays as it is.</source>
+        <translation>Sein Index ist erhalten: Was er innerhalb der Datei verortet, kann wie aufgenommen in %1 behalten werden. Die beschädigte Datei bleibt, wie sie ist.</translation>
+    </message>
+    <message>
         <source>%1 is repaired only in part: the kept bytes hold none of its %2.</source>
         <translation>%1 ist nur zum Teil repariert: Die erhaltenen Bytes enthalten nichts von %2.</translation>
     </message>

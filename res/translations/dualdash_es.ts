@@ -11,6 +11,10 @@
 <context>
     <name>CPlayerDlg</name>
     <message>
+        <source>Its index survived: what it places inside the file can be kept, as recorded, in %1. The damaged file stays as it is.</source>
+        <translation>Su índice se ha conservado: lo que sitúa dentro del archivo puede conservarse, tal como se grabó, en %1. El archivo dañado queda como está.</translation>
+    </message>
+    <message>
         <source>%1 is repaired only in part: the kept bytes hold none of its %2.</source>
         <translation>%1 se ha reparado solo en parte: los bytes conservados no contienen nada de %2.</translation>
     </message>

@@ -11,6 +11,10 @@
 <context>
     <name>CPlayerDlg</name>
     <message>
+        <source>Its index survived: what it places inside the file can be kept, as recorded, in %1. The damaged file stays as it is.</source>
+        <translation>Son index a survécu : ce qu'il situe dans le fichier peut être conservé, tel qu'enregistré, dans %1. Le fichier endommagé reste tel quel.</translation>
+    </message>
+    <message>
         <source>%1 is repaired only in part: the kept bytes hold none of its %2.</source>
         <translation>%1 n'est réparé qu'en partie : les octets conservés ne contiennent rien de %2.</translation>
     </message>

@@ -11,6 +11,10 @@
 <context>
     <name>CPlayerDlg</name>
     <message>
+        <source>Its index survived: what it places inside the file can be kept, as recorded, in %1. The damaged file stays as it is.</source>
+        <translation>インデックスは残っています。ファイル内にあると示された部分を、記録されたとおり %1 に保存できます。破損したファイルはそのまま残ります。</translation>
+    </message>
+    <message>
         <source>%1 is repaired only in part: the kept bytes hold none of its %2.</source>
         <translation>%1 は一部だけ修復されました。残っていたデータに %2 はありません。</translation>
     </message>

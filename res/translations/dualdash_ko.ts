@@ -11,6 +11,10 @@
 <context>
     <name>CPlayerDlg</name>
     <message>
+        <source>Its index survived: what it places inside the file can be kept, as recorded, in %1. The damaged file stays as it is.</source>
+        <translation>인덱스가 남아 있습니다. 인덱스가 파일 안에 있다고 가리키는 부분을 녹화된 그대로 %1에 보존할 수 있습니다. 손상된 파일은 그대로 둡니다.</translation>
+    </message>
+    <message>
         <source>%1 is repaired only in part: the kept bytes hold none of its %2.</source>
         <translation>%1은(는) 일부만 복구되었습니다. 남은 데이터에 %2이(가) 전혀 없습니다.</translation>
     </message>

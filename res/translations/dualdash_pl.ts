@@ -11,6 +11,10 @@
 <context>
     <name>CPlayerDlg</name>
     <message>
+        <source>Its index survived: what it places inside the file can be kept, as recorded, in %1. The damaged file stays as it is.</source>
+        <translation>Jego indeks przetrwał: to, co wskazuje wewnątrz pliku, można zachować tak, jak nagrano, w %1. Uszkodzony plik pozostaje bez zmian.</translation>
+    </message>
+    <message>
         <source>%1 is repaired only in part: the kept bytes hold none of its %2.</source>
         <translation>%1 naprawiono tylko częściowo: zachowane bajty nie zawierają nic z %2.</translation>
     </message>

@@ -11,6 +11,10 @@
 <context>
     <name>CPlayerDlg</name>
     <message>
+        <source>Its index survived: what it places inside the file can be kept, as recorded, in %1. The damaged file stays as it is.</source>
+        <translation>Его индекс уцелел: то, что он указывает внутри файла, можно сохранить в том виде, как записано, в %1. Повреждённый файл остаётся как есть.</translation>
+    </message>
+    <message>
         <source>%1 is repaired only in part: the kept bytes hold none of its %2.</source>
         <translation>%1 восстановлен лишь частично: в сохранившихся байтах нет ничего из %2.</translation>
     </message>

@@ -11,6 +11,10 @@
 <context>
     <name>CPlayerDlg</name>
     <message>
+        <source>Its index survived: what it places inside the file can be kept, as recorded, in %1. The damaged file stays as it is.</source>
+        <translation>它的索引保留了下来：索引指向文件内的部分可以按录制原样保存到 %1。损坏的文件保持不变。</translation>
+    </message>
+    <message>
         <source>%1 is repaired only in part: the kept bytes hold none of its %2.</source>
         <translation>%1 仅部分修复：保留下来的数据中没有它的 %2。</translation>
     </message>

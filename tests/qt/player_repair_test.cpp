@@ -282,6 +282,29 @@ private slots:
         QCOMPARE(said_, QStringList{"GH010002.MP4 is repaired only in part: the kept bytes hold none of its track (gpmd)."});
     }
 
+    // A recording whose index was written first and survived: nothing to
+    // rebuild it from is needed or looked for; what its index places in the
+    // file is kept and plays, and what it lacks is said.
+    void aRecordingWhoseIndexSurvivedIsRepairedFromIt()
+    {
+        const QString folder = dir_.filePath("index-first");
+        const QString damaged = Damaged(folder + "/GH010002.MP4", 1, Cut::MediaOfIndexFirst);
+        QVERIFY(!damaged.isEmpty());
+        auto dlg = Window(folder);
+        QSignalSpy finished(dlg.get(), &CPlayerDlg::repairFinished);
+        QStringList buttons;
+        const QString asked = Answer(*dlg, damaged, "Repair…", &buttons);
+        QVERIFY2(asked.contains("Its index survived") && asked.contains("GH010002.repaired.MP4"), qPrintable(asked));
+        QCOMPARE(buttons, (QStringList{"Repair…", "Cancel"}));
+        QVERIFY(WaitFor([&] { return !finished.isEmpty(); }));
+        QCOMPARE(finished[0][2].toBool(), true);
+        const QString repaired = folder + "/GH010002.repaired.MP4";
+        QVERIFY(WaitFor([&] { return dlg->MainPlayer().FileName() == repaired && dlg->TrackReady(); }));
+        // The camera writes each second's GPMF after all its pictures: cut in
+        // half, the file holds none of it.
+        QCOMPARE(said_, QStringList{"GH010002.MP4 is repaired only in part: the kept bytes hold none of its track (gpmd)."});
+    }
+
     // The question is answered otherwise: no neighbour to rebuild from, one
     // chosen instead, or a folder that cannot be written. `written`: where
     // the repaired copy goes, empty when nothing is.
