@@ -369,6 +369,7 @@ std::optional<KeptIndex> KeptIndex::Read(BinaryFile& file, std::uint64_t moovSta
         error = "its index lists more samples than a recording holds";
         return std::nullopt;
     }
+    index.EndWithPicturesAndSound(movieTimescale);
     return index;
 }
 
@@ -418,6 +419,35 @@ void KeptIndex::ReadFreeGpsIndex(const Node& gps)
             continue;
         freeGpsBlocks_.push_back({offset, size});
         keptEnd_ = std::max(keptEnd_, std::uint64_t(offset) + size);
+    }
+}
+
+// A track of another kind (a time code's one sample for the whole
+// recording, a last data sample that lasts until the recording's end) ends
+// where the kept pictures and sound end, not where the whole recording did.
+void KeptIndex::EndWithPicturesAndSound(std::uint32_t movieTimescale)
+{
+    std::uint64_t end = 0;
+    for (std::size_t i = 0; i < tables_.size(); ++i)
+        if (kept_[i].handler == "vide" || kept_[i].handler == "soun")
+            end = std::max(end, tables_[i].TrackDuration());
+    for (std::size_t i = 0; i < tables_.size(); ++i) {
+        KeptTables& t = tables_[i];
+        const std::uint32_t timescale = kept_[i].timescale;
+        if (end == 0 || t.TrackDuration() <= end || t.durations.empty() || timescale == 0 || movieTimescale == 0)
+            continue;
+        auto& [count, last] = t.durations.back();
+        const std::uint64_t excess = (t.TrackDuration() - end) * timescale / movieTimescale;
+        const std::uint32_t shortened = static_cast<std::uint32_t>(last - std::min<std::uint64_t>(excess, last));
+        if (count > 1) {
+            --count;
+            t.durations.push_back({1, shortened});
+        } else {
+            last = shortened;
+        }
+        t.mediaDuration -= std::min<std::uint64_t>(excess, t.mediaDuration);
+        t.shownEnd -= std::min(t.TrackDuration() - end, t.shownEnd);
+        kept_[i].duration = t.mediaDuration;
     }
 }
 

@@ -82,6 +82,7 @@ private:
 
     void ReadTrack(const IndexNode& trak, std::uint32_t movieTimescale, std::size_t& budget);
     void ReadFreeGpsIndex(const IndexNode& gps);
+    void EndWithPicturesAndSound(std::uint32_t movieTimescale);
     std::uint64_t MovieDuration() const;
     ByteString Rebuilt(const IndexNode& parent, Moving& moving) const;
     ByteString RebuiltLeaf(const IndexNode& box, const std::string& parent, const Moving& moving) const;
