@@ -15,6 +15,8 @@ namespace {
 // A run of sound between two other samples is never longer than this: a
 // longer one is not sound the walk can split.
 constexpr std::uint64_t kLongestSoundRun = 4u << 20;
+// 6144 bits a channel, eight channels.
+constexpr std::uint64_t kLargestAacFrame = 6144;
 // An hour of pictures, sound and data is a few hundred thousand samples:
 // more is a file made to exhaust the memory.
 constexpr std::size_t kMostSamples = 1u << 22;
@@ -152,6 +154,8 @@ private:
             }
         }
         const std::uint64_t limit = std::min(media_.End(), at + std::min<std::uint64_t>(kLongestSoundRun, media_.Capacity()));
+        if (auto end = AacRun(at, limit))
+            return *end;
         std::uint64_t runEnd = at + 1;
         while (runEnd < limit && !OtherSampleBeginsAt(runEnd))
             ++runEnd;
@@ -166,6 +170,50 @@ private:
         if (kept == at && runEnd == limit && runEnd == media_.End())
             return Stop("sound cut off in the middle, or bytes of no kind known");
         return runEnd;  // what the sound did not take is left out
+    }
+
+    // AAC frames one after another from `at`, as the decoder finds them, up
+    // to the first frame's end where a picture or data sample begins (or the
+    // data ends): only where a frame ends, never inside one, whose bytes may
+    // pass for a picture's beginning. nullopt when no frame ends so.
+    std::optional<std::uint64_t> AacRun(std::uint64_t at, std::uint64_t limit)
+    {
+        if (!aac_ || !frames_->IsOpen())
+            return std::nullopt;
+        std::size_t got = 0;
+        const std::uint8_t* bytes = media_.Upto(at, static_cast<std::size_t>(limit - at), got);
+        if (!bytes)
+            return std::nullopt;
+        std::vector<std::uint32_t> sizes = frames_->Split(bytes, got);
+        std::uint64_t end = at;
+        for (std::size_t i = 0; i < sizes.size(); ++i) {
+            end += sizes[i];
+            if (end == media_.End() || OtherSampleBeginsAt(end)) {
+                sizes.resize(i + 1);
+                return KeepAac(at, sizes);
+            }
+        }
+        // The decoder cannot say where the frame before other bytes ends: it
+        // ends where something else begins and the decoder takes exactly the
+        // bytes up to there as one frame.
+        const std::uint64_t last = std::min<std::uint64_t>(at + got, end + kLargestAacFrame);
+        for (std::uint64_t next = end + 1; next <= last; ++next) {
+            if (next != media_.End() && !OtherSampleBeginsAt(next))
+                continue;
+            const auto one = frames_->Split(bytes + (end - at), static_cast<std::size_t>(next - end));
+            if (one.size() == 1 && one[0] == next - end) {
+                sizes.push_back(one[0]);
+                return KeepAac(at, sizes);
+            }
+        }
+        return std::nullopt;
+    }
+
+    std::uint64_t KeepAac(std::uint64_t at, const std::vector<std::uint32_t>& sizes)
+    {
+        for (std::uint32_t size : sizes)
+            at = Keep(at, at + size, *aac_, true);
+        return at;
     }
 
     std::uint64_t KeepPcm(std::uint64_t at, std::uint64_t runEnd)

@@ -370,6 +370,41 @@ TEST_F(RepairFiles, AnIndexWrittenFirstKeepsWhatItPlacesInTheFile)
     }
 }
 
+// A recording of another encoder (FFmpeg's x264 with three B-frames, AAC
+// in small chunks between the pictures), cut anywhere: every whole picture
+// in its order, every whole frame of sound but the one the cut may split,
+// and a clean decode, though AAC frames hold bytes that look like a
+// picture's beginning.
+TEST_F(RepairFiles, AnotherEncodersBFramesAndSoundComeBackWhole)
+{
+    const std::string whole = *dir_ / "x264/whole.mp4", reference = *dir_ / "x264/reference.mp4";
+    fs::create_directories(*dir_ / "x264");
+    for (const std::string& path : {whole, reference}) {
+        const std::string make = "ffmpeg -nostdin -v error -y -f lavfi -i testsrc2=size=320x240:rate=30 -f lavfi -i "
+                                 "sine=frequency=440:sample_rate=48000 -t 8 -c:v libx264 -preset veryfast -bf 3 -g 60 "
+                                 "-c:a aac -b:a 128k -ac 2 ";
+        ASSERT_EQ(RunSaying(make + Quote(path)).status, 0);
+    }
+    const std::string bytes = ReadFile(whole);
+    const std::vector<Packet> packets = Packets(whole);
+    for (int percent : {30, 50, 70, 90}) {
+        const std::size_t cut = bytes.size() * percent / 100;
+        SCOPED_TRACE("cut at " + std::to_string(percent) + " %");
+        const std::string damaged = Cut(whole, cut, "x264/damaged.mp4");
+        const std::string repaired = *dir_ / "x264/repaired.mp4";
+        fs::remove(repaired);
+        const CommandResult run = Repair("--reference " + Quote(reference) + " --output " + Quote(repaired) + " " + Quote(damaged));
+        ASSERT_EQ(run.status, 0) << run.out;
+        EXPECT_EQ(DecodeErrors(repaired), "");
+        const std::size_t pictures = WholeBefore(packets, 0, cut), sound = WholeBefore(packets, 1, cut);
+        EXPECT_EQ(std::stoul(Field(run.out, "pictures")), pictures) << run.out;
+        EXPECT_EQ(ShowingPlaces(Packets(repaired), pictures), ShowingPlaces(packets, pictures));
+        const std::size_t kept = std::stoul(Field(run.out, "sound"));
+        EXPECT_LE(kept, sound);
+        EXPECT_GE(kept + 1, sound);
+    }
+}
+
 void SetModified(const std::string& path, int secondsAgo)
 {
     fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::seconds(secondsAgo));
