@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <numeric>
 #include <optional>
 
 namespace {
@@ -17,6 +18,8 @@ namespace {
 constexpr std::uint64_t kLongestSoundRun = 4u << 20;
 // 6144 bits a channel, eight channels.
 constexpr std::uint64_t kLargestAacFrame = 6144;
+// A second of AAC at 320 kbit/s, with room: the first look at a run of sound.
+constexpr std::uint64_t kAacWindow = 64u << 10;
 // An hour of pictures, sound and data is a few hundred thousand samples:
 // more is a file made to exhaust the memory.
 constexpr std::size_t kMostSamples = 1u << 22;
@@ -154,16 +157,20 @@ private:
             }
         }
         const std::uint64_t limit = std::min(media_.End(), at + std::min<std::uint64_t>(kLongestSoundRun, media_.Capacity()));
-        if (auto end = AacRun(at, limit))
-            return *end;
         std::uint64_t runEnd = at + 1;
         while (runEnd < limit && !OtherSampleBeginsAt(runEnd))
             ++runEnd;
         const std::uint8_t* run = media_.At(at, static_cast<std::size_t>(runEnd - at));
         std::uint64_t kept = at;
         if (run && aac_ && frames_->IsOpen()) {
-            for (std::uint32_t size : frames_->Split(run, static_cast<std::size_t>(runEnd - at)))
-                kept = Keep(kept, kept + size, *aac_, true);
+            const std::vector<std::uint32_t> sizes = frames_->Split(run, static_cast<std::size_t>(runEnd - at));
+            // Frames that do not end where the other bytes begin: those
+            // bytes lie inside a frame, and only look like a picture's start.
+            if (std::accumulate(sizes.begin(), sizes.end(), std::uint64_t(0)) != runEnd - at) {
+                if (auto end = AacRunFrom(at, limit))
+                    return *end;
+            }
+            kept = KeepAac(at, sizes);
         } else if (run && pcm_) {
             kept = KeepPcm(at, runEnd);
         }
@@ -176,10 +183,24 @@ private:
     // to the first frame's end where a picture or data sample begins (or the
     // data ends): only where a frame ends, never inside one, whose bytes may
     // pass for a picture's beginning. nullopt when no frame ends so.
-    std::optional<std::uint64_t> AacRun(std::uint64_t at, std::uint64_t limit)
+    std::optional<std::uint64_t> AacRunFrom(std::uint64_t at, std::uint64_t limit)
     {
         if (!aac_ || !frames_->IsOpen())
             return std::nullopt;
+        // A run is a few frames: a small window first, the longest only when
+        // its frames fill that one (each look copies the window for the decoder).
+        for (std::uint64_t window : {kAacWindow, kLongestSoundRun}) {
+            if (auto end = AacRunWithin(at, std::min(limit, at + window)))
+                return end;
+            if (at + window >= limit || !framesFilledWindow_)
+                break;
+        }
+        return std::nullopt;
+    }
+
+    std::optional<std::uint64_t> AacRunWithin(std::uint64_t at, std::uint64_t limit)
+    {
+        framesFilledWindow_ = false;
         std::size_t got = 0;
         const std::uint8_t* bytes = media_.Upto(at, static_cast<std::size_t>(limit - at), got);
         if (!bytes)
@@ -193,6 +214,7 @@ private:
                 return KeepAac(at, sizes);
             }
         }
+        framesFilledWindow_ = end + kLargestAacFrame >= at + got;
         // The decoder cannot say where the frame before other bytes ends: it
         // ends where something else begins and the decoder takes exactly the
         // bytes up to there as one frame.
@@ -266,6 +288,7 @@ private:
     std::vector<std::uint32_t> fixed_;
     std::unique_ptr<AacFrames> frames_;
     TextStretch textStretch_;
+    bool framesFilledWindow_ = false;  // the last look's frames ran to its window's end
 };
 
 }  // namespace
