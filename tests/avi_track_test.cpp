@@ -214,27 +214,47 @@ TEST(AviLoadTrack, HugeTimeIsCapped)
     EXPECT_EQ(track.size(), kMaxTrackSlots);
 }
 
-// Cut into its index (at the end of the file), a recording keeps the
-// G-sensor chunks whose entries are still whole: here two of five.
-TEST(AviLoadTrack, TruncatedFileKeepsWhatWasRead)
+// A recording cut off by a power loss: the chunks whole before the cut are
+// read, whether the cut is in its index (the movi list is whole: all five)
+// or before it (three whole of five, the fourth cut in the middle).
+TEST(AviLoadTrack, CutRecordingKeepsItsWholeChunks)
 {
     TempDir dir;
     AviParts p;
     for (int chunk = 0; chunk < 5; ++chunk) {
         Bytes g;
         for (int i = 1; i <= 10; ++i)
-            PutBytes(g, GSensorRecordBytes(static_cast<std::uint32_t>((chunk * 10 + i) * 100), 5, 0, 0));
+            PutBytes(g, GSensorRecordBytes(static_cast<std::uint32_t>((chunk * 10 + i) * 100), 5 + chunk, 0, 0));
         p.gsensorChunks.push_back(g);
     }
     Bytes file = BuildAvi(p);
+    const std::string text = AsString(file);
+    const std::size_t index = text.find("idx1");
+    const std::size_t fourth = text.find("03gs", text.find("movi"));  // the first chunk's header, then three more
+    constexpr std::size_t kChunk = 8 + 10 * 16;
     constexpr std::size_t kEntry = 16;
-    file.resize(file.size() - 2 * kEntry - kEntry / 2);  // two and a half entries lost
-    WriteFile(dir / "cut.AVI", AsString(file));
-    CAviTrackReader reader;
-    TrackSlots track;
-    reader.LoadTrack(dir / "cut.AVI", track);
-    ASSERT_EQ(track.size(), 20u);
-    EXPECT_FLOAT_EQ(track.back().x, static_cast<float>(5 / 1000.0 * double(3.91f)));
+    const struct {
+        const char* name;
+        std::size_t size;
+        std::size_t slots;
+        float lastX;  // the last whole chunk's x, 5 + its number, in 0.00391 g
+    } cuts[] = {
+        {"in its index", file.size() - 2 * kEntry - kEntry / 2, 50, 9},
+        {"before its index", index, 50, 9},
+        {"in the fourth chunk", fourth + 3 * kChunk + 40, 30, 7},
+        {"before any chunk", fourth, 0, 0},
+    };
+    for (const auto& cut : cuts) {
+        SCOPED_TRACE(cut.name);
+        WriteFile(dir / "cut.AVI", text.substr(0, cut.size));
+        CAviTrackReader reader;
+        TrackSlots track;
+        reader.LoadTrack(dir / "cut.AVI", track);
+        ASSERT_EQ(track.size(), cut.slots);
+        if (cut.slots) {
+            EXPECT_FLOAT_EQ(track.back().x, static_cast<float>(cut.lastX / 1000.0 * double(3.91f)));
+        }
+    }
 }
 
 struct PackedCase {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -115,32 +116,73 @@ void CAviTrackReader::ReadIndex(BinaryFile& file)
     if (!file.Seek(0) || !file.ReadExact(riff, 12) || std::memcmp(riff, "RIFF", 4) != 0 ||
         std::memcmp(riff + 8, "AVI ", 4) != 0)
         return;
-    unsigned char header[8];
+    std::optional<std::uint64_t> movi;  // its first chunk's header
+    unsigned char header[12];
     while (file.ReadExact(header, 8)) {
+        const std::uint64_t start = file.Tell() - 8;
         const std::uint32_t size = LoadLE32(header + 4);
-        if (std::memcmp(header, "idx1", 4) != 0) {
-            // Top-level chunks only, no pad byte: what the recorders write.
-            if (!file.Seek(file.Tell() + size))
-                return;
-            continue;
+        if (std::memcmp(header, "idx1", 4) == 0 && start + 8 + size <= file.Size()) {
+            ReadIndexEntries(file, size);
+            break;
         }
-        unsigned char raw[kRecordSize];
-        for (std::uint32_t i = 0; i < size / kRecordSize && file.ReadExact(raw, kRecordSize); ++i) {
-            AVIINDEXENTRY entry{};
-            std::memcpy(entry.ckid, raw, 4);
-            entry.dwFlags = LoadLE32(raw + 4);
-            entry.dwChunkOffset = LoadLE32(raw + 8);
-            entry.dwChunkLength = LoadLE32(raw + 12);
-            if (std::memcmp(entry.ckid, "03gs", 4) == 0)
-                gsensorIndex_.push_back(entry);
-            else if (std::memcmp(entry.ckid, "04gp", 4) == 0)
-                gpsIndex_.push_back(entry);
-        }
+        if (std::memcmp(header, "LIST", 4) == 0 && file.ReadExact(header + 8, 4) && std::memcmp(header + 8, "movi", 4) == 0)
+            movi = start + 12;
+        // Top-level chunks only, no pad byte: what the recorders write.
+        if (!file.Seek(start + 8 + size))
+            break;
     }
+    // Cut off before its index was written whole: the chunks say themselves
+    // which stream they belong to.
+    if (gsensorIndex_.empty() && gpsIndex_.empty() && movi)
+        WalkMovi(file, *movi);
     auto start = [](const AVIINDEXENTRY& e) { return std::uint64_t(e.dwChunkOffset) + 8; };
     auto size = [](const AVIINDEXENTRY& e) { return std::uint64_t(e.dwChunkLength); };
     DropOverlapping(gsensorIndex_, start, size);
     DropOverlapping(gpsIndex_, start, size);
+}
+
+void CAviTrackReader::ReadIndexEntries(BinaryFile& file, std::uint32_t size)
+{
+    unsigned char raw[kRecordSize];
+    for (std::uint32_t i = 0; i < size / kRecordSize && file.ReadExact(raw, kRecordSize); ++i) {
+        AVIINDEXENTRY entry{};
+        std::memcpy(entry.ckid, raw, 4);
+        entry.dwFlags = LoadLE32(raw + 4);
+        entry.dwChunkOffset = LoadLE32(raw + 8);
+        entry.dwChunkLength = LoadLE32(raw + 12);
+        Note(entry);
+    }
+}
+
+void CAviTrackReader::Note(const AVIINDEXENTRY& entry)
+{
+    if (std::memcmp(entry.ckid, "03gs", 4) == 0)
+        gsensorIndex_.push_back(entry);
+    else if (std::memcmp(entry.ckid, "04gp", 4) == 0)
+        gpsIndex_.push_back(entry);
+}
+
+// The movi list's chunks one after another (a 'rec ' list's chunks as its
+// own), each padded to an even size as RIFF asks, up to the first one the
+// file's end cuts off.
+void CAviTrackReader::WalkMovi(BinaryFile& file, std::uint64_t at)
+{
+    unsigned char header[8];
+    while (at + 8 <= file.Size() && at <= UINT32_MAX && file.Seek(at) && file.ReadExact(header, 8)) {
+        const std::uint32_t size = LoadLE32(header + 4);
+        if (std::memcmp(header, "LIST", 4) == 0) {
+            at += 12;
+            continue;
+        }
+        if (at + 8 + size > file.Size())
+            return;
+        AVIINDEXENTRY entry{};
+        std::memcpy(entry.ckid, header, 4);
+        entry.dwChunkOffset = static_cast<std::uint32_t>(at);
+        entry.dwChunkLength = size;
+        Note(entry);
+        at += 8 + std::uint64_t(size) + (size & 1);
+    }
 }
 
 void CAviTrackReader::ReadRecords(BinaryFile& file)

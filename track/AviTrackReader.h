@@ -1,6 +1,8 @@
 #pragma once
 // Tracks carried inside recorder AVI files: G-sensor records in "03gs" chunks
-// and GPS fixes in "04gp" chunks, found through the top-level idx1 index.
+// and GPS fixes in "04gp" chunks, found through the top-level idx1 index, or
+// by walking the movi list's chunks when the file was cut off before its
+// index was written whole.
 
 #include "AssistInfo.h"
 
@@ -45,6 +47,9 @@ public:
 private:
     void Reset();
     void ReadIndex(class BinaryFile& file);
+    void ReadIndexEntries(BinaryFile& file, std::uint32_t size);
+    void WalkMovi(BinaryFile& file, std::uint64_t at);
+    void Note(const AVIINDEXENTRY& entry);
     void ReadRecords(BinaryFile& file);
     void FillGSensorSlots(TrackSlots& track) const;
     void FillGps(TrackSlots& track) const;
