@@ -56,13 +56,34 @@ std::vector<CameraFile> NamedSet(const std::string& path, const CameraName& name
     return set;
 }
 
+// The recording as its camera named it: a repaired copy's name without ".repaired".
+std::string RecordedPath(const std::string& path)
+{
+    const fs::path p(path);
+    return (p.parent_path() / (RecordedName(p.stem().string()) + p.extension().string())).string();
+}
+
+std::string RepairedPathOf(const std::string& path)
+{
+    const fs::path p(path);
+    return (p.parent_path() / RepairedName(p.filename().string())).string();
+}
+
+// A repaired front pairs as its damaged original did; a rear that was
+// repaired stands for itself.
 std::vector<CameraFile> PairSet(const std::string& path, bool isNT96650A,
                                 const std::function<bool(const std::string&)>& exists)
 {
     std::vector<CameraFile> set{{CameraPlace::Front, path}};
-    const std::string rear = DeriveCompanionPath(path, isNT96650A, exists);
-    if (rear != path && exists(rear))
+    const std::string recorded = RecordedPath(path);
+    auto existsOrRepaired = [&](const std::string& p) { return exists(p) || exists(RepairedPathOf(p)); };
+    const std::string rear = DeriveCompanionPath(recorded, isNT96650A, existsOrRepaired);
+    if (rear == recorded)
+        return set;
+    if (exists(rear))
         set.push_back({CameraPlace::Rear, rear});
+    else if (exists(RepairedPathOf(rear)))
+        set.push_back({CameraPlace::Rear, RepairedPathOf(rear)});
     return set;
 }
 
