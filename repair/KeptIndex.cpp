@@ -1,5 +1,7 @@
 #include "KeptIndex.h"
 
+#include "SampleTables.h"
+
 #include "track/BinaryFile.h"
 
 #include <algorithm>
@@ -286,16 +288,10 @@ ByteString ChunkRunsBox(const KeptTables& t)
 
 ByteString ChunkOffsetsBox(const KeptTables& t, std::int64_t moveBy, bool wide)
 {
-    ByteString b;
-    PutU32(b, static_cast<std::uint32_t>(t.chunks.size()));
-    for (const KeptChunk& c : t.chunks) {
-        const auto offset = static_cast<std::uint64_t>(static_cast<std::int64_t>(c.offset) + moveBy);
-        if (wide)
-            PutU64(b, offset);
-        else
-            PutU32(b, static_cast<std::uint32_t>(offset));
-    }
-    return FullBox(wide ? "co64" : "stco", b);
+    std::vector<std::uint64_t> offsets;
+    for (const KeptChunk& c : t.chunks)
+        offsets.push_back(c.offset);
+    return ChunkOffsetTable(offsets, moveBy, wide);
 }
 
 // The movie time where the first edit that shows media begins in it.

@@ -60,16 +60,10 @@ ByteString SamplesToChunks(const std::vector<Chunk>& chunks)
 
 ByteString ChunkOffsets(const std::vector<Chunk>& chunks, std::int64_t moveBy, bool wide)
 {
-    ByteString b;
-    PutU32(b, static_cast<std::uint32_t>(chunks.size()));
-    for (const Chunk& c : chunks) {
-        const auto offset = static_cast<std::uint64_t>(static_cast<std::int64_t>(c.offset) + moveBy);
-        if (wide)
-            PutU64(b, offset);
-        else
-            PutU32(b, static_cast<std::uint32_t>(offset));
-    }
-    return FullBox(wide ? "co64" : "stco", b);
+    std::vector<std::uint64_t> offsets;
+    for (const Chunk& c : chunks)
+        offsets.push_back(c.offset);
+    return ChunkOffsetTable(offsets, moveBy, wide);
 }
 
 ByteString TimeToSample(const TemplateTrack& track, std::uint64_t count)
@@ -119,6 +113,20 @@ ByteString CompositionTable(const std::vector<std::uint32_t>& offsets)
 }
 
 }  // namespace
+
+ByteString ChunkOffsetTable(const std::vector<std::uint64_t>& offsets, std::int64_t moveBy, bool wide)
+{
+    ByteString b;
+    PutU32(b, static_cast<std::uint32_t>(offsets.size()));
+    for (std::uint64_t at : offsets) {
+        const auto offset = static_cast<std::uint64_t>(static_cast<std::int64_t>(at) + moveBy);
+        if (wide)
+            PutU64(b, offset);
+        else
+            PutU32(b, static_cast<std::uint32_t>(offset));
+    }
+    return FullBox(wide ? "co64" : "stco", b);
+}
 
 std::vector<std::uint32_t> CompositionOffsets(const std::vector<std::uint32_t>& showingOrder, std::uint32_t delta,
                                               std::uint32_t& shift)

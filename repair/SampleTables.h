@@ -19,5 +19,8 @@ ByteString SampleTableBox(const TemplateTrack& track, const std::vector<FoundSam
 std::vector<std::uint32_t> CompositionOffsets(const std::vector<std::uint32_t>& showingOrder, std::uint32_t delta,
                                               std::uint32_t& shift);
 
+// stco (or co64 when `wide`): each chunk's offset with `moveBy` added.
+ByteString ChunkOffsetTable(const std::vector<std::uint64_t>& offsets, std::int64_t moveBy, bool wide);
+
 // How many samples the found ones make (a PCM run is many).
 std::uint64_t SampleCount(const std::vector<FoundSample>& samples);
