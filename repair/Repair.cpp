@@ -71,14 +71,14 @@ bool FindsPictures(const std::string& damaged, const RepairTemplate& tmpl)
     return pictures.size() >= 2 && pictures.front().key;
 }
 
-std::vector<fs::path> Neighbours(const std::string& damaged)
+// The recordings of `damaged`'s kind in `folder`, nearest to it in time first.
+std::vector<fs::path> RecordingsIn(const fs::path& folder, const std::string& damaged)
 {
-    const fs::path path(damaged);
-    const std::string ext = Lower(path.extension().string());
+    const std::string ext = Lower(fs::path(damaged).extension().string());
     const std::int64_t when = ModifiedTime(damaged);
     std::vector<std::pair<std::int64_t, fs::path>> found;
     std::error_code ec;
-    for (const fs::directory_entry& e : fs::directory_iterator(path.parent_path().empty() ? "." : path.parent_path(), ec)) {
+    for (const fs::directory_entry& e : fs::directory_iterator(folder, ec)) {
         const fs::path p = e.path();
         if (!e.is_regular_file(ec) || Lower(p.extension().string()) != ext || IsRepairedName(p) || SameFile(p, damaged))
             continue;
@@ -88,6 +88,39 @@ std::vector<fs::path> Neighbours(const std::string& damaged)
     std::vector<fs::path> paths;
     for (const auto& [distance, p] : found)
         paths.push_back(p);
+    return paths;
+}
+
+// Where else on the card the same camera's recordings lie: the folders
+// beside the damaged one's (DCIM/100GOPRO, 101GOPRO, ...), then the one
+// above them.
+std::vector<fs::path> CardFolders(const fs::path& folder)
+{
+    constexpr std::size_t kMostFolders = 64;
+    std::vector<fs::path> folders;
+    const fs::path above = folder.parent_path();
+    if (above.empty() || above == folder)
+        return folders;
+    std::error_code ec;
+    for (const fs::directory_entry& e : fs::directory_iterator(above, ec)) {
+        if (folders.size() == kMostFolders)
+            break;
+        if (e.is_directory(ec) && !e.path().filename().string().starts_with(".") && !fs::equivalent(e.path(), folder, ec))
+            folders.push_back(e.path());
+    }
+    std::sort(folders.begin(), folders.end());
+    folders.push_back(above);
+    return folders;
+}
+
+// The damaged recording's folder first, then the rest of the card.
+std::vector<fs::path> Neighbours(const std::string& damaged)
+{
+    const fs::path folder = fs::path(damaged).parent_path().empty() ? fs::path(".") : fs::path(damaged).parent_path();
+    std::vector<fs::path> paths = RecordingsIn(folder, damaged);
+    for (const fs::path& other : CardFolders(fs::absolute(folder)))
+        for (const fs::path& p : RecordingsIn(other, damaged))
+            paths.push_back(p);
     return paths;
 }
 
@@ -368,7 +401,7 @@ std::string NearestReference(const std::string& damaged, std::string& error)
             return candidate.string();
     }
     error = "no healthy recording of the same camera beside " + fs::path(damaged).filename().string() +
-            " to rebuild it from; name one made by the same camera";
+            " or elsewhere on its card to rebuild it from; name one made by the same camera";
     return {};
 }
 

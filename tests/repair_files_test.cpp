@@ -419,6 +419,30 @@ std::vector<std::string> Names(const std::string& folder)
     return names;
 }
 
+// With none beside it, a recording of the same camera elsewhere on the card
+// serves: in a folder beside the damaged one's (a camera starts a new one
+// every so many files), another camera's there, nearer in time, does not.
+TEST_F(RepairFiles, TakesARecordingOfTheSameCameraFromElsewhereOnTheCard)
+{
+    const std::string whole = Write("card/DCIM/whole.mp4", "--layout gpmf --index-last");
+    const std::string damaged = Cut(whole, ReadFile(whole).size() / 2, "card/DCIM/101GOPRO/GH010003.mp4");
+    fs::remove(whole);
+    const std::string other = Write("card/DCIM/100GOPRO/GH010002.mp4", "--layout gpmf", "hevc.mov", 6);
+    const std::string same = Write("card/DCIM/100GOPRO/GH010001.mp4", "--layout gpmf", "h264.mov", 6);
+    SetModified(same, 120);
+    SetModified(other, 60);
+    SetModified(damaged, 30);
+    const CommandResult run = Repair(Quote(damaged));
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(Field(run.out, "reference"), same);
+    EXPECT_EQ(DecodeErrors(Field(run.out, "repaired")), "");
+    // A folder of its own, nothing beside it: none is found, and it says where it looked.
+    const std::string apart = Cut(damaged, ReadFile(damaged).size(), "apart/alone/GH010003.mp4");
+    const CommandResult alone = Repair(Quote(apart));
+    EXPECT_EQ(alone.status, 1);
+    EXPECT_NE(alone.out.find("or elsewhere on its card"), std::string::npos) << alone.out;
+}
+
 // Without a reference named, the nearest healthy recording beside the
 // damaged one that is of the same camera is taken: another camera's, even
 // nearer, is not. The damaged one is left as it was, the repaired one is

@@ -315,10 +315,11 @@ private slots:
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("said");
         QTest::addColumn<QString>("written");
+        // Folders of their own: the folders beside a recording's are looked through too.
         QTest::newRow("no neighbour, cancelled")
-            << "alone" << false << "Cancel" << "No healthy recording of the same camera lies beside it" << "";
+            << "apart/alone" << false << "Cancel" << "No healthy recording of the same camera lies beside it" << "";
         QTest::newRow("no neighbour, one chosen")
-            << "chosen" << false << "Choose a recording…" << "Choose one the same camera made" << "chosen";
+            << "apart/chosen" << false << "Choose a recording…" << "Choose one the same camera made" << "apart/chosen";
         QTest::newRow("folder locked") << "locked" << true << "Repair…" << "rebuilt from GH010001.MP4" << "elsewhere";
     }
 
