@@ -28,8 +28,9 @@ TemplateTrack Track(SampleKind kind, std::uint32_t timescale, std::uint32_t delt
 }
 
 // H.264 or HEVC pictures; AAC or PCM sound; GPMF samples of up to two
-// devices, text samples, and 16-byte descriptors ("DS", a track, a zero, a
-// size below 64 KiB, eight zeros) as mkrec writes them.
+// devices, text samples, 16-byte descriptors ("DS", a track, a zero, a
+// size below 64 KiB, eight zeros) as mkrec writes them, and a time code's
+// one sample after the first sound frame or descriptor.
 RepairTemplate TemplateFor(std::uint8_t choice)
 {
     RepairTemplate tmpl;
@@ -49,7 +50,9 @@ RepairTemplate TemplateFor(std::uint8_t choice)
     TemplateTrack descriptors = Track(SampleKind::Fixed, 1000, 0);
     descriptors.fixedMask = {0xff, 0xff, 0, 0xff, 0xff, 0xff, 0, 0, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff};
     descriptors.fixedBits = {'D', 'S', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    tmpl.tracks = {video, sound, gpmf, Track(SampleKind::Text, 1000, 1000), descriptors};
+    TemplateTrack timecode = Track(SampleKind::Other, 30000, 0);
+    timecode.follows = TemplateTrack::Follows{choice & 8 ? 1u : 4u, choice & 16 ? 0u : 1u, 4};
+    tmpl.tracks = {video, sound, gpmf, Track(SampleKind::Text, 1000, 1000), descriptors, timecode};
     tmpl.freeGpsIndexHead = ByteString{0, 0, 1, 1};
     return tmpl;
 }

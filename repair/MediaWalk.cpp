@@ -56,9 +56,13 @@ public:
         pcm_ = TrackOf(tmpl, SampleKind::Pcm);
         gpmf_ = TrackOf(tmpl, SampleKind::Gpmf);
         text_ = TrackOf(tmpl, SampleKind::Text);
-        for (std::size_t i = 0; i < tmpl.tracks.size(); ++i)
+        for (std::size_t i = 0; i < tmpl.tracks.size(); ++i) {
             if (tmpl.tracks[i].kind == SampleKind::Fixed)
                 fixed_.push_back(static_cast<std::uint32_t>(i));
+            if (tmpl.tracks[i].follows)
+                followers_.push_back(static_cast<std::uint32_t>(i));
+        }
+        keptOf_.assign(tmpl.tracks.size(), 0);
     }
 
     MediaWalk Walk(std::uint64_t begin, const RepairProgress& progress)
@@ -209,7 +213,7 @@ private:
         std::uint64_t end = at;
         for (std::size_t i = 0; i < sizes.size(); ++i) {
             end += sizes[i];
-            if (end == media_.End() || OtherSampleBeginsAt(end)) {
+            if (end == media_.End() || OtherSampleBeginsAt(end) || FollowedBySample(*aac_, keptOf_[*aac_] + i)) {
                 sizes.resize(i + 1);
                 return KeepAac(at, sizes);
             }
@@ -219,8 +223,10 @@ private:
         // ends where something else begins and the decoder takes exactly the
         // bytes up to there as one frame.
         const std::uint64_t last = std::min<std::uint64_t>(at + got, end + kLargestAacFrame);
+        // (Before a one-sample track's sample, which nothing tells apart, every end is tried.)
+        const bool followed = FollowedBySample(*aac_, keptOf_[*aac_] + sizes.size());
         for (std::uint64_t next = end + 1; next <= last; ++next) {
-            if (next != media_.End() && !OtherSampleBeginsAt(next))
+            if (next != media_.End() && !followed && !OtherSampleBeginsAt(next))
                 continue;
             const auto one = frames_->Split(bytes + (end - at), static_cast<std::size_t>(next - end));
             if (one.size() == 1 && one[0] == next - end) {
@@ -271,6 +277,34 @@ private:
     {
         walk_.samples.push_back({at, static_cast<std::uint32_t>(end - at), track, key});
         walk_.keptEnd = end;
+        return KeepFollower(track, end);
+    }
+
+    // Whether the camera writes a one-sample track's sample right after
+    // sample `ordinal` (from 0) of `track`.
+    bool FollowedBySample(std::uint32_t track, std::size_t ordinal) const
+    {
+        for (std::uint32_t follower : followers_) {
+            const TemplateTrack::Follows& follows = *tmpl_.tracks[follower].follows;
+            if (follows.track == track && follows.sample == ordinal)
+                return true;
+        }
+        return false;
+    }
+
+    // The one sample of a track the camera writes right after this sample
+    // (a time code after the first chunk), where the reference has it.
+    std::uint64_t KeepFollower(std::uint32_t track, std::uint64_t end)
+    {
+        const std::uint32_t ordinal = keptOf_[track]++;
+        for (std::uint32_t follower : followers_) {
+            const TemplateTrack::Follows& follows = *tmpl_.tracks[follower].follows;
+            if (follows.track == track && follows.sample == ordinal && end + follows.size <= media_.End()) {
+                walk_.samples.push_back({end, follows.size, follower, true});
+                walk_.keptEnd = end + follows.size;
+                return end + follows.size;
+            }
+        }
         return end;
     }
 
@@ -289,6 +323,8 @@ private:
     std::unique_ptr<AacFrames> frames_;
     TextStretch textStretch_;
     bool framesFilledWindow_ = false;  // the last look's frames ran to its window's end
+    std::vector<std::uint32_t> followers_;  // tracks of one sample found after another's
+    std::vector<std::uint32_t> keptOf_;     // samples kept of each track
 };
 
 }  // namespace

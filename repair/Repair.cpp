@@ -160,7 +160,8 @@ void Summarise(const RepairTemplate& tmpl, const MediaWalk& walk, RepairReport& 
     for (std::size_t i = 0; i < tmpl.tracks.size(); ++i) {
         const TemplateTrack& t = tmpl.tracks[i];
         const Measured m = Measure(t, byTrack[i]);
-        report.tracks.push_back({TrackWords(t.kind, t.format, t.carriesTrack), m.samples, t.kind != SampleKind::Other});
+        report.tracks.push_back(
+            {TrackWords(t.kind, t.format, t.carriesTrack), m.samples, t.kind != SampleKind::Other || t.follows});
         if (&t == tmpl.Video()) {
             report.pictures = m.samples;
             report.videoSeconds = m.seconds;

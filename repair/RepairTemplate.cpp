@@ -367,6 +367,58 @@ std::string RepairTemplate::Layout() const
     return layout + (freeGpsIndexHead ? ",FreeGps" : "");
 }
 
+namespace {
+
+// Whether the walk takes `sample` of a Fixed track for one of its own: its
+// first bytes have the fixed bits (a header sample may).
+bool WalkFindsFixed(BinaryFile& file, const MediaSample& sample, const TemplateTrack& t)
+{
+    if (sample.size == t.fixedMask.size())
+        return true;
+    ByteString bytes(t.fixedMask.size());
+    if (sample.size < bytes.size() || !file.Seek(sample.offset) || !file.ReadExact(bytes.data(), bytes.size()))
+        return false;
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        if ((bytes[i] & t.fixedMask[i]) != t.fixedBits[i])
+            return false;
+    return true;
+}
+
+// A track of one sample of no kind the walk knows (a time code) is found by
+// where the camera puts it: right after a sample of another track.
+void LookForSamplesThatFollow(BinaryFile& file, const std::vector<const MediaTrack*>& tracks, RepairTemplate& tmpl)
+{
+    constexpr std::size_t kLooked = 4096;
+    constexpr std::uint32_t kLargest = 64;
+    for (std::size_t i = 0; i < tmpl.tracks.size(); ++i) {
+        TemplateTrack& t = tmpl.tracks[i];
+        if (t.kind != SampleKind::Other)
+            continue;
+        const std::vector<MediaSample> own = ReadTrackSamples(file, *tracks[i], 2);
+        if (own.size() != 1 || own[0].size == 0 || own[0].size > kLargest)
+            continue;
+        for (std::size_t k = 0; k < tmpl.tracks.size() && !t.follows; ++k) {
+            // A PCM run is many samples: its count in the walk is not the index's.
+            if (k == i || tmpl.tracks[k].kind == SampleKind::Other || tmpl.tracks[k].kind == SampleKind::Pcm)
+                continue;
+            // Counted as the walk finds them: a descriptor track's header samples it does not.
+            const TemplateTrack& other = tmpl.tracks[k];
+            std::uint32_t found = 0;
+            for (const MediaSample& sample : ReadTrackSamples(file, *tracks[k], kLooked)) {
+                if (other.kind == SampleKind::Fixed && !WalkFindsFixed(file, sample, other))
+                    continue;
+                if (sample.offset + sample.size == own[0].offset) {
+                    t.follows = TemplateTrack::Follows{static_cast<std::uint32_t>(k), found, own[0].size};
+                    break;
+                }
+                ++found;
+            }
+        }
+    }
+}
+
+}  // namespace
+
 std::optional<RepairTemplate> ReadRepairTemplate(const std::string& path, std::string& error)
 {
     BinaryFile file(path);
@@ -384,6 +436,7 @@ std::optional<RepairTemplate> ReadRepairTemplate(const std::string& path, std::s
         return std::nullopt;
     }
     RepairTemplate tmpl;
+    std::vector<const MediaTrack*> mediaTracks;  // each template track's
     if (auto ftyp = FindBox(index.topLevel, "ftyp"))
         tmpl.ftyp = ReadWhole(file, *ftyp);
     for (const BoxSpan& box : index.moovChildren) {
@@ -403,11 +456,14 @@ std::optional<RepairTemplate> ReadRepairTemplate(const std::string& path, std::s
                     track = &t;
             }
             if (track) {
-                if (auto t = ReadTemplateTrack(file, box, *track))
+                if (auto t = ReadTemplateTrack(file, box, *track)) {
                     tmpl.tracks.push_back(std::move(*t));
+                    mediaTracks.push_back(track);
+                }
             }
         }
     }
+    LookForSamplesThatFollow(file, mediaTracks, tmpl);
     if (tmpl.mvhd.empty() || !tmpl.Video()) {
         error = path + " has no video track to follow";
         return std::nullopt;

@@ -53,6 +53,13 @@ struct TemplateTrack {
     int gpmfDevices = 1;
     // Fixed: the bits every sample has (`fixedMask`), and what they are.
     ByteString fixedMask, fixedBits;
+    // A track of one sample (a time code) the camera writes right after a
+    // sample of another track: which track, which of its samples (from 0),
+    // and its size. It lasts as long as the pictures.
+    struct Follows {
+        std::uint32_t track = 0, sample = 0, size = 0;
+    };
+    std::optional<Follows> follows;
 };
 
 struct RepairTemplate {

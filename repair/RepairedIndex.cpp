@@ -3,6 +3,7 @@
 #include "SampleTables.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -81,6 +82,14 @@ ByteString Track(const TemplateTrack& t, const std::vector<FoundSample>& samples
     return Box("trak", trak);
 }
 
+// A time code's one sample lasts as long as the pictures kept, not the
+// reference's.
+TemplateTrack LastingAsLongAs(TemplateTrack t, double seconds)
+{
+    t.sampleDelta = static_cast<std::uint32_t>(std::llround(seconds * t.timescale));
+    return t;
+}
+
 ByteString FreeGpsIndex(const ByteString& head, const std::vector<FoundBlock>& blocks, std::int64_t moveBy)
 {
     ByteString b = head;
@@ -108,10 +117,19 @@ ByteString RepairedIndex(const RepairTemplate& tmpl, const MediaWalk& walk, cons
     const std::uint32_t movieTimescale = MovieTimescale(tmpl.mvhd);
     std::uint64_t movieDuration = 0;
     ByteString tracks;
+    const TemplateTrack* video = tmpl.Video();
+    const double videoSeconds = video && video->timescale ? double(SampleCount(byTrack[std::size_t(video - tmpl.tracks.data())])) *
+                                                                video->sampleDelta / video->timescale
+                                                          : 0;
     for (std::size_t i = 0; i < tmpl.tracks.size(); ++i) {
-        // A track of a kind the walk cannot find (a time code) is left out.
-        if (tmpl.tracks[i].kind != SampleKind::Other)
-            Append(tracks, Track(tmpl.tracks[i], byTrack[i], walk, placement, movieTimescale, movieDuration));
+        const TemplateTrack& t = tmpl.tracks[i];
+        if (t.follows) {
+            if (!byTrack[i].empty())
+                Append(tracks, Track(LastingAsLongAs(t, videoSeconds), byTrack[i], walk, placement, movieTimescale, movieDuration));
+        } else if (t.kind != SampleKind::Other) {
+            // A track of a kind the walk cannot find otherwise is left out.
+            Append(tracks, Track(t, byTrack[i], walk, placement, movieTimescale, movieDuration));
+        }
     }
     ByteString mvhd = tmpl.mvhd;
     SetTimes(mvhd, placement.created, movieDuration);

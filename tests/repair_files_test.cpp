@@ -212,6 +212,7 @@ struct Layout {
     int keySamples = 0;          // data samples that hold no second of track (the generic layout's key)
     int referenceSeconds = kSeconds;
     const char* ext = ".mp4";   // the recorders' own are read as .MOV only
+    int timecode = -1;          // the stream of a time code track, one sample after the first chunk; -1: none
 };
 
 const Layout kLayouts[] = {
@@ -230,6 +231,10 @@ const Layout kLayouts[] = {
     {"generic", "--layout generic", 2, "h264.mov", false, -1, 1, 1, kSeconds, ".MOV"},
     {"a7l", "--layout a7l", 2, "h264.mov", false, -1, 1, 1, kSeconds, ".MOV"},
     {"nt96650a", "--layout nt96650a", 1, "h264.mov", false, -1, 2, 0, 10, ".MOV"},
+    // GoPro's five tracks: a time code's one sample after the first chunk
+    // (the reference written as the camera writes, so that it shows where).
+    {"timecode-gpmf", "--layout gpmf --descriptors --timecode --index-last", 2, "h264.mov", false, 3, 1, 0, kSeconds,
+     ".mp4", 4},
 };
 
 // The freeGPS blocks wholly before `cut`.
@@ -290,9 +295,17 @@ TEST_P(RepairLayouts, KeepsWhatWasWrittenBeforeTheCut)
         fs::remove(repaired);
         const CommandResult run = Repair("--reference " + Quote(reference) + " --output " + Quote(repaired) + " " + Quote(damaged));
         const std::size_t samples = layout.dataStream < 0 ? BlocksBefore(bytes, cut) : WholeBefore(packets, layout.dataStream, cut);
+        const std::size_t timecodes = layout.timecode < 0 ? 1 : WholeBefore(packets, layout.timecode, cut);
         // Cut before the first second's data sample: the repair is partial, and says so.
-        ASSERT_EQ(run.status, samples == 0 ? 3 : 0) << run.out;
-        EXPECT_EQ(run.out.find("not found in the kept bytes") != std::string::npos, samples == 0) << run.out;
+        const bool partial = samples == 0 || timecodes == 0;
+        ASSERT_EQ(run.status, partial ? 3 : 0) << run.out;
+        EXPECT_EQ(run.out.find("not found in the kept bytes") != std::string::npos, partial) << run.out;
+        if (layout.timecode >= 0) {
+            EXPECT_NE(Field(run.out, "tracks").find("time code (tmcd) " + std::to_string(timecodes)), std::string::npos) << run.out;
+            EXPECT_EQ(Execute("ffprobe -v error -show_entries stream_tags=timecode -of csv=p=0 " + Quote(repaired)).out,
+                      timecodes ? Execute("ffprobe -v error -show_entries stream_tags=timecode -of csv=p=0 " + Quote(whole)).out
+                                : std::string());
+        }
         EXPECT_EQ(DecodeErrors(repaired), "");
         const std::size_t pictures = WholeBefore(packets, 0, cut);
         EXPECT_EQ(Field(run.out, "pictures").substr(0, Field(run.out, "pictures").find(' ')), std::to_string(pictures)) << run.out;

@@ -33,6 +33,7 @@ int Usage()
         "           --index-last: written as cameras write it, the media first (each second's data after\n"
         "           its pictures and sound) and moov at the end, so that a cut at any byte is a power loss\n"
         "           --descriptors: a track of 16-byte descriptors, one before each chunk and data sample\n"
+        "           --timecode: a time code track, its one sample after the first chunk\n"
         "       mkrec avi OUT --video V --route R [--marker TEXT] [common]\n"
         "       mkrec dat OUT --route R [common]\n"
         "       mkrec side OUT --format nmea|blackvue-gps|blackvue-3gf|70mai-log|fit|fit-compressed|\n"
@@ -73,7 +74,8 @@ Options Parse(int argc, char** argv)
     for (int i = 2; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--rear" || a == "--gga" || a == "--no-dollar" || a == "--hevc" || a == "--pcm" || a == "--frame-numbers" ||
-            a == "--index-last" || a == "--bframes" || a == "--no-sei" || a == "--descriptors")
+            a == "--index-last" || a == "--bframes" || a == "--no-sei" || a == "--descriptors" ||
+            a == "--timecode")
             o.named[a] = "1";
         else if (a.rfind("--", 0) == 0 && i + 1 < argc)
             o.named[a] = argv[++i];
@@ -119,6 +121,7 @@ std::string SpecFromOptions(const Options& o, RecordingSpec& spec)
     spec.dollar = !o.Has("--no-dollar");
     spec.indexLast = o.Has("--index-last");
     spec.descriptors = o.Has("--descriptors");
+    spec.timecode = o.Has("--timecode");
     spec.recordingName = o.Get("--names");
     spec.logYear = static_cast<int>(o.Number("--log-year", 0));
     static const std::map<std::string, FreeGpsPlace> places = {

@@ -416,7 +416,32 @@ struct MediaPlan {
     std::vector<std::uint32_t> sampleAt, blockAt;
     bool describe = false;                   // a descriptor before each chunk and data sample
     std::vector<std::uint32_t> descriptorAt;
+    std::optional<std::uint32_t> timecodeAt;  // the time code's one sample
 };
+
+constexpr std::uint32_t kTimecodeFrame = 0x0001A2B3;  // the frame number the recording starts at
+
+Bytes TimecodeSample()
+{
+    Bytes b;
+    PutBE32(b, kTimecodeFrame);
+    return b;
+}
+
+// QuickTime's time code entry: 30000/1001 frames a second, 30 a second counted.
+Bytes TimecodeSampleEntry()
+{
+    Bytes entry;
+    PutZeros(entry, 6);
+    PutBE16(entry, 1);
+    PutZeros(entry, 4);     // reserved
+    PutBE32(entry, 0);      // flags
+    PutBE32(entry, 30000);  // time scale
+    PutBE32(entry, 1001);   // frame duration
+    entry.push_back(30);    // frames counted a second
+    entry.push_back(0);
+    return Atom("tmcd", entry);
+}
 
 std::uint32_t Place(Bytes& media, const Bytes& piece)
 {
@@ -467,11 +492,13 @@ std::vector<SourceChunk> ChunksInFileOrder(const SourceMovie& m, std::vector<std
 // The source's media as it was, then the data samples, then the blocks.
 // (With descriptors: those of the media's chunks after the samples.)
 MediaPlan MediaFirst(const SourceMovie& m, const std::vector<Bytes>& samples, const std::vector<Bytes>& blocks,
-                     bool describe)
+                     bool describe, bool timecode)
 {
     MediaPlan plan;
     plan.describe = describe;
     plan.media.assign(m.file.begin() + long(m.mdat.start + m.mdat.header), m.file.begin() + long(m.mdat.start + m.mdat.size));
+    if (timecode)
+        plan.timecodeAt = Place(plan.media, TimecodeSample());
     const auto sourceStart = static_cast<std::uint32_t>(m.mdat.start + m.mdat.header);
     plan.moveChunk = [sourceStart](std::uint32_t offset) { return offset - sourceStart; };
     for (const Bytes& s : samples)
@@ -489,7 +516,7 @@ MediaPlan MediaFirst(const SourceMovie& m, const std::vector<Bytes>& samples, co
 // sound, then that second's data sample and block.
 // (With descriptors: one before each chunk, data sample and block.)
 MediaPlan Interleaved(const SourceMovie& m, const std::vector<Bytes>& samples, const std::vector<Bytes>& blocks,
-                      bool describe)
+                      bool describe, bool timecode)
 {
     std::vector<std::uint8_t> tracks;
     const std::vector<SourceChunk> chunks = ChunksInFileOrder(m, &tracks);
@@ -510,6 +537,8 @@ MediaPlan Interleaved(const SourceMovie& m, const std::vector<Bytes>& samples, c
             placeSecond();
         (*moves)[static_cast<std::uint32_t>(c.offset)] =
             PlaceDescribed(plan, tracks[i], Bytes(m.file.begin() + long(c.offset), m.file.begin() + long(c.offset + c.size)));
+        if (timecode && i == 0)
+            plan.timecodeAt = Place(plan.media, TimecodeSample());
     }
     while (second < std::max(samples.size(), blocks.size()))
         placeSecond();
@@ -548,11 +577,12 @@ std::string WriteRecorderMov(const std::string& outPath, MovLayout layout, const
         SetBE32(mvhd, 24, std::max(GetBE32(mvhd, 24), routeLength));
     }
     const std::uint32_t dataTrackId = GetBE32(mvhd, 8 + 96);
-    SetBE32(mvhd, 8 + 96, dataTrackId + (spec.descriptors ? 2 : 1));
+    const std::uint32_t timecodeTrackId = dataTrackId + (spec.descriptors ? 2 : 1);
+    SetBE32(mvhd, 8 + 96, timecodeTrackId + (spec.timecode ? 1 : 0));
 
     const std::vector<Bytes> blocksInMedia = blocksInMdat ? blocks : std::vector<Bytes>{};
-    const MediaPlan plan = spec.indexLast ? Interleaved(m, samples, blocksInMedia, spec.descriptors)
-                                          : MediaFirst(m, samples, blocksInMedia, spec.descriptors);
+    const MediaPlan plan = spec.indexLast ? Interleaved(m, samples, blocksInMedia, spec.descriptors, spec.timecode)
+                                          : MediaFirst(m, samples, blocksInMedia, spec.descriptors, spec.timecode);
 
     // The moov's size does not depend on the offsets: build once to measure.
     auto buildMoov = [&](std::size_t mediaStart) {
@@ -590,6 +620,11 @@ std::string WriteRecorderMov(const std::string& outPath, MovLayout layout, const
             const std::vector<std::uint32_t> descriptorSizes(descriptorOffsets.size(), kDescriptorBytes);
             tracks.push_back(DataTrack(dataTrackId + 1, created, descriptorSizes, descriptorOffsets,
                                        {"meta", "descriptors", PlainSampleEntry("dscr"), 0}));
+        }
+        if (plan.timecodeAt) {
+            const auto seconds = static_cast<std::uint32_t>(spec.route.size());
+            tracks.push_back(DataTrack(timecodeTrackId, created, {4}, {base + *plan.timecodeAt},
+                                       {"tmcd", "time code", TimecodeSampleEntry(), seconds * 1000}));
         }
         Bytes moov = mvhd;
         for (const Bytes& t : tracks)

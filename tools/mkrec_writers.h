@@ -45,6 +45,9 @@ struct RecordingSpec {
     // (each naming the track and the size of what follows), as action
     // cameras write one beside their media; its samples take no time.
     bool descriptors = false;
+    // A time code track: its one sample (a frame number) after the first
+    // chunk, as a GoPro writes it, lasting the whole recording.
+    bool timecode = false;
     std::string recordingName;  // 70mai log: the video each line names
     int logYear = 0;  // a daily GPS log's stamps: the year the camera's clock writes (0: the true one)
 };
