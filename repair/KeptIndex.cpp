@@ -148,7 +148,7 @@ void KeepSamples(const ByteString& b, const TrackBoxes& boxes, std::uint64_t med
                                     : GetU32(b, boxes.stco->payload + 8 + chunk * 4);
         for (std::uint32_t i = 0; i < perChunk && sample < sizes; ++i, ++sample) {
             const std::uint32_t size = t.uniformSize ? t.uniformSize : GetU32(b, boxes.stsz->payload + 12 + sample * 4);
-            if (offset < mediaStart || offset + size > mediaEnd || budget == 0)
+            if (offset < mediaStart || offset > mediaEnd || size > mediaEnd - offset || budget == 0)
                 return;
             if (i == 0)
                 t.chunks.push_back({offset, 0, runs ? GetU32(b, entry + 8) : 1});
@@ -451,15 +451,17 @@ ByteString KeptIndex::Moov(std::int64_t moveBy, bool wide) const
 {
     const std::vector<Node> top = ChildrenOf(moov_, 0, moov_.size());
     Moving moving{moveBy, wide, 0};
-    return Box("moov", Rebuilt(top[0], moving));
+    return Box("moov", Rebuilt(top[0], moving, 0));
 }
 
-ByteString KeptIndex::Rebuilt(const Node& parent, Moving& moving) const
+ByteString KeptIndex::Rebuilt(const Node& parent, Moving& moving, int depth) const
 {
+    // moov, trak, mdia, minf, stbl: deeper nesting is not an index's.
+    constexpr int kDeepest = 8;
     ByteString out;
     for (const Node& child : ChildrenOf(moov_, parent)) {
-        if (IsContainer(child.type)) {
-            Append(out, Box(child.type.c_str(), Rebuilt(child, moving)));
+        if (IsContainer(child.type) && depth < kDeepest) {
+            Append(out, Box(child.type.c_str(), Rebuilt(child, moving, depth + 1)));
             if (child.type == "trak")
                 ++moving.track;
         } else {

@@ -84,7 +84,7 @@ private:
     void ReadFreeGpsIndex(const IndexNode& gps);
     void EndWithPicturesAndSound(std::uint32_t movieTimescale);
     std::uint64_t MovieDuration() const;
-    ByteString Rebuilt(const IndexNode& parent, Moving& moving) const;
+    ByteString Rebuilt(const IndexNode& parent, Moving& moving, int depth) const;
     ByteString RebuiltLeaf(const IndexNode& box, const std::string& parent, const Moving& moving) const;
     ByteString SampleTable(const IndexNode& box, const KeptTables& t, const Moving& moving) const;
     ByteString FreeGpsIndex(const IndexNode& gps, std::int64_t moveBy) const;
