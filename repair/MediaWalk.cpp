@@ -280,32 +280,35 @@ private:
         return KeepFollower(track, end);
     }
 
-    // Whether the camera writes a one-sample track's sample right after
-    // sample `ordinal` (from 0) of `track`.
-    bool FollowedBySample(std::uint32_t track, std::size_t ordinal) const
+    // The one-sample track (a time code) whose sample the camera writes
+    // right after sample `ordinal` (from 0) of `track`, if any.
+    std::optional<std::uint32_t> FollowerAfter(std::uint32_t track, std::size_t ordinal) const
     {
         for (std::uint32_t follower : followers_) {
             const TemplateTrack::Follows& follows = *tmpl_.tracks[follower].follows;
             if (follows.track == track && follows.sample == ordinal)
-                return true;
+                return follower;
         }
-        return false;
+        return std::nullopt;
     }
 
-    // The one sample of a track the camera writes right after this sample
-    // (a time code after the first chunk), where the reference has it.
+    bool FollowedBySample(std::uint32_t track, std::size_t ordinal) const
+    {
+        return FollowerAfter(track, ordinal).has_value();
+    }
+
+    // That sample kept after this one, where the reference has it.
     std::uint64_t KeepFollower(std::uint32_t track, std::uint64_t end)
     {
-        const std::uint32_t ordinal = keptOf_[track]++;
-        for (std::uint32_t follower : followers_) {
-            const TemplateTrack::Follows& follows = *tmpl_.tracks[follower].follows;
-            if (follows.track == track && follows.sample == ordinal && end + follows.size <= media_.End()) {
-                walk_.samples.push_back({end, follows.size, follower, true});
-                walk_.keptEnd = end + follows.size;
-                return end + follows.size;
-            }
-        }
-        return end;
+        const auto follower = FollowerAfter(track, keptOf_[track]++);
+        if (!follower)
+            return end;
+        const std::uint32_t size = tmpl_.tracks[*follower].follows->size;
+        if (end + size > media_.End())
+            return end;
+        walk_.samples.push_back({end, size, *follower, true});
+        walk_.keptEnd = end + size;
+        return end + size;
     }
 
     std::uint64_t Stop(const char* why)

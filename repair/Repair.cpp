@@ -321,10 +321,6 @@ std::string NotTheSameCamera(const std::string& reference, const std::string& da
            fs::path(damaged).filename().string() + ": not a recording of the same camera";
 }
 
-}  // namespace
-
-namespace {
-
 // No index, or one cut short: the samples are found in the media data by
 // what a healthy recording of the same camera shows them to be.
 std::string RebuildFromReference(BinaryFile& file, const MediaExtent& extent, const RepairRequest& request,

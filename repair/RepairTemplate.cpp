@@ -50,7 +50,6 @@ ByteString InnerBox(const ByteString& bytes, const char* type)
     return {};
 }
 
-
 // The descriptors of esds nest: ES, decoder configuration, then the
 // decoder's own: the AudioSpecificConfig.
 ByteString AudioSpecificConfig(const ByteString& esds)
@@ -176,7 +175,8 @@ void LookAtPictures(BinaryFile& file, const MediaTrack& track, TemplateTrack& t)
 // of one size and share enough bits to tell them from sound or pictures
 // becomes Fixed: those bits find its samples. (A camera may begin such a
 // track with a few larger samples of its own, a header; those are left out.)
-void LookForFixedSamples(BinaryFile& file, const MediaTrack& track, TemplateTrack& t, std::uint32_t kLargest = 4096)
+void LookForFixedSamples(BinaryFile& file, const MediaTrack& track, TemplateTrack& t,
+                         std::uint32_t largest = kLargestTextSample)
 {
     constexpr std::size_t kLooked = 256, kFewest = 8;
     constexpr int kFewestSameBits = 48;  // a chance of one in 2^48 that other bytes pass
@@ -186,7 +186,7 @@ void LookForFixedSamples(BinaryFile& file, const MediaTrack& track, TemplateTrac
         ++sizes[sample.size];
     const auto common = std::max_element(sizes.begin(), sizes.end(), [](auto& a, auto& b) { return a.second < b.second; });
     if (common == sizes.end() || common->second < kFewest || common->second * 4 < samples.size() * 3 ||
-        common->first == 0 || common->first > kLargest)
+        common->first == 0 || common->first > largest)
         return;
     ByteString first, mask(common->first, 0xff), bytes(common->first);
     for (const MediaSample& sample : samples) {
@@ -306,7 +306,7 @@ std::optional<TemplateTrack> ReadTemplateTrack(BinaryFile& file, const BoxSpan& 
     const std::vector<std::uint32_t> perChunk = SamplesPerChunk(file, stbl);
     t.oneSamplePerChunk = perChunk.size() == 1 && perChunk[0] == 1;
     if (t.kind == SampleKind::Pcm) {
-        for (std::uint32_t samples : SamplesPerChunk(file, stbl))
+        for (std::uint32_t samples : perChunk)
             t.pcmChunkBytes.push_back(static_cast<std::uint32_t>(std::min<std::uint64_t>(std::uint64_t(samples) * t.pcmFrameBytes, 1u << 22)));
     }
     return t;
