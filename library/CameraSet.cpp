@@ -27,13 +27,14 @@ std::string WithExtensionCase(const fs::path& path, bool upper)
     return fs::path(path).replace_extension(extension).string();
 }
 
-// The sibling's file as written, or with its extension upper or lower case
-// (the cameras agree on their names' case, not always on the extension's);
-// else a repaired copy of it.
+// A repaired copy of the sibling, else its file as written, each as written
+// or with its extension upper or lower case (the cameras agree on their
+// names' case, not always on the extension's). A copy is repaired only when
+// its original cannot be played: the copy stands for its camera.
 std::optional<std::string> ExistingSpelling(const fs::path& sibling,
                                             const std::function<bool(const std::string&)>& exists)
 {
-    for (const fs::path& name : {sibling, sibling.parent_path() / RepairedName(sibling.filename().string())}) {
+    for (const fs::path& name : {sibling.parent_path() / RepairedName(sibling.filename().string()), sibling}) {
         for (const std::string& spelling : {name.string(), WithExtensionCase(name, true), WithExtensionCase(name, false)}) {
             if (exists(spelling))
                 return spelling;
@@ -70,7 +71,7 @@ std::string RepairedPathOf(const std::string& path)
 }
 
 // A repaired front pairs as its damaged original did; a rear that was
-// repaired stands for itself.
+// repaired stands for its damaged original.
 std::vector<CameraFile> PairSet(const std::string& path, bool isNT96650A,
                                 const std::function<bool(const std::string&)>& exists)
 {
@@ -80,10 +81,10 @@ std::vector<CameraFile> PairSet(const std::string& path, bool isNT96650A,
     const std::string rear = DeriveCompanionPath(recorded, isNT96650A, existsOrRepaired);
     if (rear == recorded)
         return set;
-    if (exists(rear))
-        set.push_back({CameraPlace::Rear, rear});
-    else if (exists(RepairedPathOf(rear)))
+    if (exists(RepairedPathOf(rear)))
         set.push_back({CameraPlace::Rear, RepairedPathOf(rear)});
+    else if (exists(rear))
+        set.push_back({CameraPlace::Rear, rear});
     return set;
 }
 

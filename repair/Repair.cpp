@@ -5,6 +5,7 @@
 #include "RepairedIndex.h"
 #include "SampleTables.h"
 
+#include "library/CameraNaming.h"
 #include "library/PartialFile.h"
 #include "library/SafeWrite.h"
 #include "track/BinaryFile.h"
@@ -113,7 +114,18 @@ std::vector<fs::path> CardFolders(const fs::path& folder)
     return folders;
 }
 
-// The damaged recording's folder first, then the rest of the card.
+// Where the camera that wrote `path` sits, as its file's name says; a name
+// no family of cameras writes is a lone front camera's.
+CameraPlace PlaceOf(const fs::path& path)
+{
+    const auto name = ReadCameraName(path.filename().string());
+    return name ? name->place : CameraPlace::Front;
+}
+
+// The damaged recording's folder first, then the rest of the card; the same
+// camera's recordings before the other cameras' of its family: a rear
+// camera's pictures pass for the front's by their layout, but not by their
+// size.
 std::vector<fs::path> Neighbours(const std::string& damaged)
 {
     const fs::path folder = fs::path(damaged).parent_path().empty() ? fs::path(".") : fs::path(damaged).parent_path();
@@ -121,6 +133,8 @@ std::vector<fs::path> Neighbours(const std::string& damaged)
     for (const fs::path& other : CardFolders(fs::absolute(folder)))
         for (const fs::path& p : RecordingsIn(other, damaged))
             paths.push_back(p);
+    const CameraPlace place = PlaceOf(damaged);
+    std::stable_partition(paths.begin(), paths.end(), [place](const fs::path& p) { return PlaceOf(p) == place; });
     return paths;
 }
 

@@ -456,6 +456,30 @@ TEST_F(RepairFiles, TakesARecordingOfTheSameCameraFromElsewhereOnTheCard)
     EXPECT_NE(alone.out.find("or elsewhere on its card"), std::string::npos) << alone.out;
 }
 
+// A rear camera's damaged recording is rebuilt from a rear camera's
+// recording: the front's pictures, of another size, follow the same layout
+// and would pass, nearer in time as they are.
+TEST_F(RepairFiles, ARearCameraIsRebuiltFromARearCamerasRecording)
+{
+    ASSERT_EQ(Mkrec("video " + Quote(*dir_ / "h264-small.mov") + " --seconds 4 --size 160x96 --frame-numbers"), 0);
+    const std::string whole = Write("pair/whole.mp4", "--layout gpmf --index-last", "h264-small.mov");
+    const std::string damaged = Cut(whole, ReadFile(whole).size() / 2, "pair/drive2_R.mp4");
+    fs::remove(whole);
+    const std::string front = Write("pair/drive2_F.mp4", "--layout gpmf", "h264.mov", 6);
+    const std::string earlierRear = Write("pair/drive1_R.mp4", "--layout gpmf", "h264-small.mov", 6);
+    SetModified(front, 30);
+    SetModified(earlierRear, 90);
+    SetModified(damaged, 30);
+    const CommandResult run = Repair(Quote(damaged));
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(Field(run.out, "reference"), earlierRear);
+    const std::string repaired = Field(run.out, "repaired");
+    EXPECT_EQ(DecodeErrors(repaired), "");
+    EXPECT_EQ(Execute("ffprobe -v error -select_streams v -show_entries stream=width,height -of csv=p=0 " +
+                      Quote(repaired)).out,
+              "160,96\n");
+}
+
 // Without a reference named, the nearest healthy recording beside the
 // damaged one that is of the same camera is taken: another camera's, even
 // nearer, is not. The damaged one is left as it was, the repaired one is
