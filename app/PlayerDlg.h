@@ -390,19 +390,30 @@ private:
     void CreateRepairControls();
     // True when `node` is damaged: the repair is offered instead of playing it.
     bool OfferRepair(const tagFileNode& node);
-    // `reference`: the healthy neighbour found, empty when there is none.
-    // `reference` empty: none found; `ownIndex`: none needed, the recording's index survived.
-    void AskForRepair(const QString& damaged, const QString& damage, const QString& reference, bool ownIndex = false);
+    // The damaged one's question. `reference`: the healthy neighbour found,
+    // empty when there is none; `ownIndex`: none needed, the recording's
+    // index survived. `companions`: the other cameras of its moment that
+    // were cut off too, offered for repair with it.
+    struct RepairQuestion {
+        QString damaged, damage, reference;
+        bool ownIndex = false;
+        QStringList companions;
+    };
+    void AskForRepair(const RepairQuestion& question);
     QString ChooseReference(const QString& damaged);
+    // The other cameras of `node`'s moment whose recordings are damaged too.
+    static QStringList DamagedCompanions(const tagFileNode& node);
     // Into NAME.repaired.EXT, once its folder is known and replacing a file
-    // there has been agreed to.
-    void RepairFrom(const QString& damaged, const QString& reference);
+    // there has been agreed to: the companions first, each from a recording
+    // of its own camera, then `damaged`, which then plays with them.
+    void RepairFrom(const QString& damaged, const QString& reference, const QStringList& companions = {});
     // The folder the repaired recording goes into; empty: cancelled.
     QString RepairFolder(const QString& damaged);
-    void StartRepair(const RepairRequest& request);
+    void StartNextRepair();
+    void StartRepair(const RepairRequest& request, bool play);
     void ShowRepairProgress();
     void FinishRepair(const std::string& error, const RepairReport& report);
-    void ListAndPlayRepaired(const QString& damaged, const QString& repaired);
+    void ListRepaired(const QString& damaged, const QString& repaired, bool opened);
     void StopRepairAndWait();
 
     CCameraSetPlayers cameras_;
@@ -503,6 +514,12 @@ private:
     ClipProgressPanel* clipProgress_ = nullptr;
     ClipDialogHook clipDialogHook_;
     std::shared_ptr<RepairRun> repairRun_;  // the repair under way, with its thread
+    // The repairs agreed to that wait for the one under way; the last plays.
+    struct QueuedRepair {
+        QString damaged, reference, output;
+        bool replace = false;
+    };
+    std::vector<QueuedRepair> repairQueue_;
     bool repairAsked_ = false;               // a repair is being offered: its neighbour sought, its question open
     ClipProgressPanel* repairProgress_ = nullptr;
     QuestionHook repairQuestionHook_;

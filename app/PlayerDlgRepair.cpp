@@ -9,6 +9,7 @@
 #include "repair/Repair.h"
 #include "skin/Layout.h"
 
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -18,6 +19,7 @@
 // user (or closing the window) has asked it to stop.
 struct CPlayerDlg::RepairRun : BackgroundRun {
     QString damaged, output;
+    bool play = false;  // the last of those agreed to: the one opened
 };
 
 namespace {
@@ -84,6 +86,14 @@ QString QuestionText(const QString& damaged, const QString& damage, const QStrin
                .arg(FileName(reference), repaired);
 }
 
+QString FileNames(const QStringList& paths)
+{
+    QStringList names;
+    for (const QString& path : paths)
+        names << FileName(path);
+    return names.join(", ");
+}
+
 }  // namespace
 
 // Read as the list fills: only the top-level box headers, so a card of
@@ -120,8 +130,9 @@ bool CPlayerDlg::OfferRepair(const tagFileNode& node)
                     false);
         return true;
     }
-    if (damage == Damage::MediaPastEnd) {
-        AskForRepair(damaged, DamageWords(damage), {}, true);
+    RepairQuestion question{damaged, DamageWords(damage), {}, damage == Damage::MediaPastEnd, DamagedCompanions(node)};
+    if (question.ownIndex) {
+        AskForRepair(question);
         return true;
     }
     repairAsked_ = true;
@@ -130,59 +141,77 @@ bool CPlayerDlg::OfferRepair(const tagFileNode& node)
             std::string unused;  // the question says it in the user's words
             return NearestReference(path, unused);
         },
-        [this, damaged, words = DamageWords(damage)](std::string reference) {
-            AskForRepair(damaged, words, QString::fromStdString(reference));
+        [this, question](std::string reference) mutable {
+            question.reference = QString::fromStdString(reference);
+            AskForRepair(question);
             repairAsked_ = false;
         });
     return true;
 }
 
-void CPlayerDlg::AskForRepair(const QString& damaged, const QString& damage, const QString& reference, bool ownIndex)
+QStringList CPlayerDlg::DamagedCompanions(const tagFileNode& node)
 {
-    QMessageBox box(QMessageBox::Warning, tr("Repair recording"), QuestionText(damaged, damage, reference, ownIndex),
-                    QMessageBox::NoButton, this);
-    QPushButton* repair =
-        reference.isEmpty() && !ownIndex ? nullptr : box.addButton(tr("Repair…"), QMessageBox::AcceptRole);
+    QStringList damaged;
+    for (const QString& companion : CompanionsOf(node))
+        if (DamageOf(companion.toStdString()) != Damage::None)
+            damaged << companion;
+    return damaged;
+}
+
+void CPlayerDlg::AskForRepair(const RepairQuestion& question)
+{
+    const bool canRepair = !question.reference.isEmpty() || question.ownIndex;
+    QString text = QuestionText(question.damaged, question.damage, question.reference, question.ownIndex);
+    if (!question.companions.isEmpty())
+        text += "\n\n" + tr("The other cameras of this moment were cut off too: %1.").arg(FileNames(question.companions));
+    QMessageBox box(QMessageBox::Warning, tr("Repair recording"), text, QMessageBox::NoButton, this);
+    QPushButton* repair = canRepair ? box.addButton(tr("Repair…"), QMessageBox::AcceptRole) : nullptr;
     QPushButton* choose =
-        ownIndex ? nullptr
-                 : box.addButton(reference.isEmpty() ? tr("Choose a recording…") : tr("Choose another…"),
-                                 QMessageBox::ActionRole);
+        question.ownIndex ? nullptr
+                          : box.addButton(canRepair ? tr("Choose another…") : tr("Choose a recording…"),
+                                          QMessageBox::ActionRole);
     box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(repair ? repair : choose);
+    if (!question.companions.isEmpty()) {
+        auto* too = new QCheckBox(tr("Repair them too, each from a recording of its own camera"), &box);
+        too->setChecked(true);
+        box.setCheckBox(too);
+    }
     if (repairQuestionHook_)
         repairQuestionHook_(box);
     else
         box.exec();
-    if (ownIndex) {
-        if (box.clickedButton() == repair)
-            RepairFrom(damaged, {});
-        return;
-    }
+    const QStringList companions = box.checkBox() && box.checkBox()->isChecked() ? question.companions : QStringList();
+    const bool repairClicked = repair && box.clickedButton() == repair;
     QString from;
-    if (repair && box.clickedButton() == repair)
-        from = reference;
-    else if (box.clickedButton() == choose)
-        from = ChooseReference(damaged);
-    if (!from.isEmpty())
-        RepairFrom(damaged, from);
+    if (repairClicked)
+        from = question.reference;
+    else if (choose && box.clickedButton() == choose)
+        from = ChooseReference(question.damaged);
+    if (!from.isEmpty() || (question.ownIndex && repairClicked))
+        RepairFrom(question.damaged, from, companions);
 }
 
-void CPlayerDlg::RepairFrom(const QString& damaged, const QString& reference)
+void CPlayerDlg::RepairFrom(const QString& damaged, const QString& reference, const QStringList& companions)
 {
     const QString folder = RepairFolder(damaged);
     if (folder.isEmpty())
         return;
-    RepairRequest request;
-    request.damaged = damaged.toStdString();
-    request.reference = reference.toStdString();
-    request.output = RepairedPath(request.damaged, folder.toStdString());
-    const QString output = QString::fromStdString(request.output);
-    if (QFileInfo::exists(output)) {
-        if (!MayReplace(output, tr("Repair recording")))
-            return;
-        request.replace = true;
-    }
-    StartRepair(request);
+    auto queued = [&](const QString& path, const QString& from) -> std::optional<QueuedRepair> {
+        const QString output = QString::fromStdString(RepairedPath(path.toStdString(), folder.toStdString()));
+        const bool exists = QFileInfo::exists(output);
+        if (exists && !MayReplace(output, tr("Repair recording")))
+            return std::nullopt;
+        return QueuedRepair{path, from, output, exists};
+    };
+    const std::optional<QueuedRepair> own = queued(damaged, reference);
+    if (!own)
+        return;
+    for (const QString& companion : companions)
+        if (auto other = queued(companion, {}))
+            repairQueue_.push_back(*other);
+    repairQueue_.push_back(*own);
+    StartNextRepair();
 }
 
 QString CPlayerDlg::ChooseReference(const QString& damaged)
@@ -206,11 +235,24 @@ QString CPlayerDlg::RepairFolder(const QString& damaged)
                              this, tr("%1 cannot be written: a folder for the repaired recording").arg(beside));
 }
 
+void CPlayerDlg::StartNextRepair()
+{
+    const QueuedRepair next = repairQueue_.front();
+    repairQueue_.erase(repairQueue_.begin());
+    RepairRequest request;
+    request.damaged = next.damaged.toStdString();
+    request.reference = next.reference.toStdString();
+    request.output = next.output.toStdString();
+    request.replace = next.replace;
+    StartRepair(request, repairQueue_.empty());
+}
+
 // The progress is read with the clock, ten times a second; the result comes
 // back to the window's thread.
-void CPlayerDlg::StartRepair(const RepairRequest& request)
+void CPlayerDlg::StartRepair(const RepairRequest& request, bool play)
 {
     auto run = std::make_shared<RepairRun>();
+    run->play = play;
     run->damaged = QString::fromStdString(request.damaged);
     run->output = QString::fromStdString(request.output);
     run->clock.start();
@@ -253,32 +295,41 @@ void CPlayerDlg::FinishRepair(const std::string& error, const RepairReport& repo
     repairProgress_->hide();
     const bool cancelled = error == kCancelled;
     if (cancelled)
+        repairQueue_.clear();  // what was agreed to with it goes too
+    if (cancelled)
         ShowMessage(tr("Repairing %1 was cancelled; nothing was written.").arg(FileName(run->damaged)), false);
     else if (!error.empty())
         ShowMessage(tr("Repair failed! %1: %2").arg(FileName(run->damaged), QString::fromStdString(error)), true);
     else {
-        ListAndPlayRepaired(run->damaged, QString::fromStdString(report.output));
+        const QString repaired = QString::fromStdString(report.output);
+        ListRepaired(run->damaged, repaired, run->play);
+        if (run->play) {
+            currentIndex_ = recordings_.IndexOf(repaired.toStdString());
+            PlayFile(0);
+        }
         if (const QString leftOut = LeftOutText(run->damaged, report); !leftOut.isEmpty())
             ShowMessage(leftOut, false);
     }
     emit repairFinished(run->damaged, run->output, error.empty(), cancelled);
+    if (!repairQueue_.empty())
+        StartNextRepair();
 }
 
 // Right after the damaged one, as a folder's import sorts them; the drives
-// then take it by its time as any other recording.
-void CPlayerDlg::ListAndPlayRepaired(const QString& damaged, const QString& repaired)
+// then take it by its time as any other recording. Another camera of the
+// moment, not listed itself (its moment is, by its front), is not either.
+void CPlayerDlg::ListRepaired(const QString& damaged, const QString& repaired, bool opened)
 {
     const std::string path = repaired.toStdString();
-    if (recordings_.IndexOf(path) < 0) {
-        const int row = recordings_.IndexOf(damaged.toStdString());
-        recordings_.Insert(row < 0 ? recordings_.GetCount() : row + 1, FileNodeOf(path));
-    }
-    currentIndex_ = recordings_.IndexOf(path);
-    PlayFile(0);
+    const int row = recordings_.IndexOf(damaged.toStdString());
+    if (recordings_.IndexOf(path) >= 0 || (row < 0 && !opened))
+        return;
+    recordings_.Insert(row < 0 ? recordings_.GetCount() : row + 1, FileNodeOf(path));
 }
 
 // Closing the window: the repair stops, and its thread ends before the window does.
 void CPlayerDlg::StopRepairAndWait()
 {
+    repairQueue_.clear();
     StopRunAndWait(repairRun_, *repairProgress_);
 }

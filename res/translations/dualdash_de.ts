@@ -23,6 +23,14 @@
         <translation>In der reparierten Kopie nicht wiederhergestellt: %1.</translation>
     </message>
     <message>
+        <source>The other cameras of this moment were cut off too: %1.</source>
+        <translation>Die anderen Kameras dieses Moments wurden ebenfalls abgeschnitten: %1.</translation>
+    </message>
+    <message>
+        <source>Repair them too, each from a recording of its own camera</source>
+        <translation>Sie ebenfalls reparieren, jede aus einer Aufnahme ihrer eigenen Kamera</translation>
+    </message>
+    <message>
         <source>
 The recordings end %1 s into it, %2 s before the end mark.</source>
         <translation>

@@ -23,6 +23,14 @@
         <translation>No reconstruido en la copia reparada: %1.</translation>
     </message>
     <message>
+        <source>The other cameras of this moment were cut off too: %1.</source>
+        <translation>Las otras cámaras de este momento también quedaron cortadas: %1.</translation>
+    </message>
+    <message>
+        <source>Repair them too, each from a recording of its own camera</source>
+        <translation>Repararlas también, cada una a partir de una grabación de su propia cámara</translation>
+    </message>
+    <message>
         <source>
 The recordings end %1 s into it, %2 s before the end mark.</source>
         <translation>

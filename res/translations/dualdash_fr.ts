@@ -23,6 +23,14 @@
         <translation>Non reconstruit dans la copie réparée : %1.</translation>
     </message>
     <message>
+        <source>The other cameras of this moment were cut off too: %1.</source>
+        <translation>Les autres caméras de ce moment ont aussi été coupées : %1.</translation>
+    </message>
+    <message>
+        <source>Repair them too, each from a recording of its own camera</source>
+        <translation>Les réparer aussi, chacune à partir d&apos;un enregistrement de sa propre caméra</translation>
+    </message>
+    <message>
         <source>
 The recordings end %1 s into it, %2 s before the end mark.</source>
         <translation>

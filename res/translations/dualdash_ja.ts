@@ -23,6 +23,14 @@
         <translation>修復したコピーで再構築されなかったもの: %1。</translation>
     </message>
     <message>
+        <source>The other cameras of this moment were cut off too: %1.</source>
+        <translation>この時刻の他のカメラの録画も途中で切れています: %1。</translation>
+    </message>
+    <message>
+        <source>Repair them too, each from a recording of its own camera</source>
+        <translation>それらも修復する（それぞれ同じカメラの録画から）</translation>
+    </message>
+    <message>
         <source>
 The recordings end %1 s into it, %2 s before the end mark.</source>
         <translation>

@@ -23,6 +23,14 @@
         <translation>복구된 사본에서 다시 만들지 못한 것: %1.</translation>
     </message>
     <message>
+        <source>The other cameras of this moment were cut off too: %1.</source>
+        <translation>이 순간의 다른 카메라 녹화도 중간에 끊겼습니다: %1.</translation>
+    </message>
+    <message>
+        <source>Repair them too, each from a recording of its own camera</source>
+        <translation>함께 복구 (각각 자기 카메라의 녹화로)</translation>
+    </message>
+    <message>
         <source>
 The recordings end %1 s into it, %2 s before the end mark.</source>
         <translation>

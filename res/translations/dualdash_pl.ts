@@ -23,6 +23,14 @@
         <translation>Nie odtworzono w naprawionej kopii: %1.</translation>
     </message>
     <message>
+        <source>The other cameras of this moment were cut off too: %1.</source>
+        <translation>Nagrania pozostałych kamer z tej chwili także zostały ucięte: %1.</translation>
+    </message>
+    <message>
+        <source>Repair them too, each from a recording of its own camera</source>
+        <translation>Napraw je także, każde na podstawie nagrania jego własnej kamery</translation>
+    </message>
+    <message>
         <source>
 The recordings end %1 s into it, %2 s before the end mark.</source>
         <translation>

@@ -23,6 +23,14 @@
         <translation>Не восстановлено в исправленной копии: %1.</translation>
     </message>
     <message>
+        <source>The other cameras of this moment were cut off too: %1.</source>
+        <translation>Записи других камер этого момента тоже оборваны: %1.</translation>
+    </message>
+    <message>
+        <source>Repair them too, each from a recording of its own camera</source>
+        <translation>Восстановить и их, каждую по записи её собственной камеры</translation>
+    </message>
+    <message>
         <source>
 The recordings end %1 s into it, %2 s before the end mark.</source>
         <translation>

@@ -23,6 +23,14 @@
         <translation>修复后的副本中未重建：%1。</translation>
     </message>
     <message>
+        <source>The other cameras of this moment were cut off too: %1.</source>
+        <translation>此时刻其他摄像头的录像也被截断：%1。</translation>
+    </message>
+    <message>
+        <source>Repair them too, each from a recording of its own camera</source>
+        <translation>同时修复它们，各自依据其摄像头的录像</translation>
+    </message>
+    <message>
         <source>
 The recordings end %1 s into it, %2 s before the end mark.</source>
         <translation>

@@ -14,6 +14,7 @@
 #include "track/TrackLoader.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -83,6 +84,16 @@ Route RouteOf(const QString& path)
     return route;
 }
 
+// "WIDTH,HEIGHT" of the recording's pictures, as ffprobe reads them.
+QString PictureSize(const QString& path)
+{
+    QProcess probe;
+    probe.start("ffprobe", {"-v", "error", "-select_streams", "v", "-show_entries", "stream=width,height", "-of",
+                            "csv=p=0", path});
+    probe.waitForFinished(-1);
+    return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
+}
+
 QAbstractButton* ButtonOf(QMessageBox& box, const QString& text)
 {
     for (QAbstractButton* button : box.buttons()) {
@@ -102,11 +113,12 @@ private:
 
     // The `k`th recording of the drive (seconds k*4 .. k*4+4 of the route),
     // its index last when `indexLast`.
-    QString Mkrec(const QString& path, int k, bool indexLast = false)
+    // `video`: the camera's pictures, the front's unless said.
+    QString Mkrec(const QString& path, int k, bool indexLast = false, const QString& video = "v.mov")
     {
         QDir().mkpath(QFileInfo(path).absolutePath());
         const int from = k * kSeconds;
-        QStringList args = {"mov", path, "--layout", "gpmf", "--video", dir_.filePath("v.mov"), "--route",
+        QStringList args = {"mov", path, "--layout", "gpmf", "--video", dir_.filePath(video), "--route",
                             dir_.filePath("route.csv"), "--from", QString::number(from), "--seconds",
                             QString::number(kSeconds), "--start", QString::number(kStart + from)};
         if (indexLast)
@@ -117,9 +129,10 @@ private:
     // The `k`th recording as a power loss leaves it at `path`; written last
     // when its recording ended, as the camera writes it. The whole recording
     // is kept beside the test's folders, to compare with.
-    QString Damaged(const QString& path, int k, Cut cut)
+    QString Damaged(const QString& path, int k, Cut cut, const QString& video = "v.mov")
     {
-        const QString whole = Mkrec(dir_.filePath("whole/" + QFileInfo(path).fileName()), k, cut != Cut::MediaOfIndexFirst);
+        const QString whole =
+            Mkrec(dir_.filePath("whole/" + QFileInfo(path).fileName()), k, cut != Cut::MediaOfIndexFirst, video);
         const QByteArray bytes = Slurp(whole);
         QDir().mkpath(QFileInfo(path).absolutePath());
         if (whole.isEmpty() || !Spill(path, bytes.left(CutAt(bytes, cut))))
@@ -174,6 +187,7 @@ private slots:
         QVERIFY(dir_.isValid());
         QCOMPARE(QProcess::execute(MKREC_PATH, {"route", dir_.filePath("route.csv"), "--seconds", "30"}), 0);
         QVERIFY(MakeVideo(dir_.filePath("v.mov"), kSeconds, "320x240", false, true));
+        QVERIFY(MakeVideo(dir_.filePath("rear.mov"), kSeconds, "160x96", true, true));
     }
 
     // Each way a power loss leaves a recording is listed, not hidden, with
@@ -280,6 +294,72 @@ private slots:
         const QString repaired = folder + "/GH010002.repaired.MP4";
         QVERIFY(WaitFor([&] { return dlg->MainPlayer().FileName() == repaired && dlg->TrackReady(); }));
         QCOMPARE(said_, QStringList{"GH010002.MP4 is repaired only in part: the kept bytes hold none of its track (gpmd)."});
+    }
+
+    // Front and rear cut off by the same power loss: opening the front offers
+    // both, each rebuilt from a recording of its own camera (the rear's
+    // pictures are of another size), and the repaired front then plays with
+    // its repaired rear. Unticked, only the front is repaired.
+    void bothCamerasCutOffAreRepairedTogether_data()
+    {
+        QTest::addColumn<bool>("both");
+        QTest::newRow("both") << true;
+        QTest::newRow("the front alone") << false;
+    }
+
+    void bothCamerasCutOffAreRepairedTogether()
+    {
+        QFETCH(bool, both);
+        const QString folder = dir_.filePath(both ? "pair" : "front-alone");
+        QVERIFY(!Mkrec(folder + "/GH010001_F.MP4", 0).isEmpty());
+        QVERIFY(!Mkrec(folder + "/GH010001_R.MP4", 0, false, "rear.mov").isEmpty());
+        const QString front = Damaged(folder + "/GH010002_F.MP4", 1, Cut::InsideIndex);
+        const QString rear = Damaged(folder + "/GH010002_R.MP4", 1, Cut::BeforeIndex, "rear.mov");
+        QVERIFY(!front.isEmpty() && !rear.isEmpty());
+        auto dlg = Window(folder);
+        QCOMPARE(dlg->Recordings().GetCount(), 2);  // a moment a row
+        QSignalSpy finished(dlg.get(), &CPlayerDlg::repairFinished);
+        QString asked, offered;
+        dlg->SetRepairQuestionHook([&](QMessageBox& box) {
+            asked = box.text();
+            if (QCheckBox* too = box.checkBox()) {
+                offered = too->isChecked() ? too->text() : "unticked";
+                too->setChecked(both);
+            }
+            ButtonOf(box, "Repair…")->click();
+        });
+        emit dlg->ListView()->rowDoubleClicked(Row(*dlg, front));
+        QVERIFY(WaitFor([&] { return finished.size() == (both ? 2 : 1); }));
+        QVERIFY2(asked.contains("The other cameras of this moment were cut off too: GH010002_R.MP4."), qPrintable(asked));
+        QCOMPARE(offered, QString("Repair them too, each from a recording of its own camera"));
+        const QString repairedFront = folder + "/GH010002_F.repaired.MP4";
+        const QString repairedRear = folder + "/GH010002_R.repaired.MP4";
+        QCOMPARE(finished.last()[0].toString(), front);
+        QCOMPARE(finished.last()[2].toBool(), true);
+        if (both) {
+            QCOMPARE(finished[0][0].toString(), rear);
+            QCOMPARE(finished[0][1].toString(), repairedRear);
+            QCOMPARE(finished[0][2].toBool(), true);
+        }
+        QCOMPARE(QFileInfo::exists(repairedRear), both);
+        QVERIFY(WaitFor([&] { return dlg->MainPlayer().FileName() == repairedFront && dlg->TrackReady(); }));
+        QCOMPARE(dlg->Recordings().GetCount(), 3);  // the repaired front, beside its damaged one
+        QCOMPARE(dlg->CameraCount(), 2);
+        if (both) {
+            QCOMPARE(dlg->Cameras().Player(1).FileName(), repairedRear);
+            // The rear's own pictures, not the front's made to fit: its
+            // size, and its frames shown one after another.
+            std::set<int> shown;
+            CMediaPlayer& follower = dlg->Cameras().Player(1);
+            connect(&follower, &CMediaPlayer::frameShown, [&] {
+                const int number = FrameNumberShown(dlg->View(1)->grab().toImage(), follower.VideoRect());
+                if (number >= 0)
+                    shown.insert(number);
+            });
+            QVERIFY(WaitFor([&] { return shown.size() >= 5; }));
+            QCOMPARE(PictureSize(repairedRear), QString("160,96"));
+        }
+        QVERIFY2(said_.isEmpty(), qPrintable(said_.join('\n')));
     }
 
     // A recording whose index was written first and survived: nothing to
