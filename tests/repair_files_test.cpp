@@ -383,19 +383,33 @@ TEST_F(RepairFiles, AnIndexWrittenFirstKeepsWhatItPlacesInTheFile)
     }
 }
 
-// A recording of another encoder (FFmpeg's x264 with three B-frames, AAC
-// in small chunks between the pictures), cut anywhere: every whole picture
-// in its order, every whole frame of sound but the one the cut may split,
-// and a clean decode, though AAC frames hold bytes that look like a
-// picture's beginning.
-TEST_F(RepairFiles, AnotherEncodersBFramesAndSoundComeBackWhole)
+// Another encoder's pictures, made by FFmpeg with three B-frames.
+struct Encoder {
+    const char* name;
+    const char* options;
+};
+
+std::ostream& operator<<(std::ostream& out, const Encoder& e)
 {
-    const std::string whole = *dir_ / "x264/whole.mp4", reference = *dir_ / "x264/reference.mp4";
-    fs::create_directories(*dir_ / "x264");
+    return out << e.name;
+}
+
+class OtherEncoders : public RepairFiles, public testing::WithParamInterface<Encoder> {};
+
+// A recording of another encoder (FFmpeg's x264 or x265 with three B-frames,
+// AAC in small chunks between the pictures), cut anywhere: every whole
+// picture in its order, every whole frame of sound but the one the cut may
+// split, and a clean decode, though AAC frames hold bytes that look like a
+// picture's beginning.
+TEST_P(OtherEncoders, BFramesAndSoundComeBackWhole)
+{
+    const std::string folder = *dir_ / GetParam().name;
+    const std::string whole = folder + "/whole.mp4", reference = folder + "/reference.mp4";
+    fs::create_directories(folder);
     for (const std::string& path : {whole, reference}) {
         const std::string make = "ffmpeg -nostdin -v error -y -f lavfi -i testsrc2=size=320x240:rate=30 -f lavfi -i "
-                                 "sine=frequency=440:sample_rate=48000 -t 8 -c:v libx264 -preset veryfast -bf 3 -g 60 "
-                                 "-c:a aac -b:a 128k -ac 2 ";
+                                 "sine=frequency=440:sample_rate=48000 -t 8 " +
+                                 std::string(GetParam().options) + " -c:a aac -b:a 128k -ac 2 ";
         ASSERT_EQ(RunSaying(make + Quote(path)).status, 0);
     }
     const std::string bytes = ReadFile(whole);
@@ -403,8 +417,8 @@ TEST_F(RepairFiles, AnotherEncodersBFramesAndSoundComeBackWhole)
     for (int percent : {30, 50, 70, 90}) {
         const std::size_t cut = bytes.size() * percent / 100;
         SCOPED_TRACE("cut at " + std::to_string(percent) + " %");
-        const std::string damaged = Cut(whole, cut, "x264/damaged.mp4");
-        const std::string repaired = *dir_ / "x264/repaired.mp4";
+        const std::string damaged = Cut(whole, cut, std::string(GetParam().name) + "/damaged.mp4");
+        const std::string repaired = folder + "/repaired.mp4";
         fs::remove(repaired);
         const CommandResult run = Repair("--reference " + Quote(reference) + " --output " + Quote(repaired) + " " + Quote(damaged));
         ASSERT_EQ(run.status, 0) << run.out;
@@ -417,6 +431,12 @@ TEST_F(RepairFiles, AnotherEncodersBFramesAndSoundComeBackWhole)
         EXPECT_GE(kept + 1, sound);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    FFmpeg, OtherEncoders,
+    testing::Values(Encoder{"x264", "-c:v libx264 -preset veryfast -bf 3 -g 60"},
+                    Encoder{"x265", "-c:v libx265 -preset veryfast -x265-params bframes=3:keyint=60:log-level=error"}),
+    [](const testing::TestParamInfo<Encoder>& info) { return std::string(info.param.name); });
 
 void SetModified(const std::string& path, int secondsAgo)
 {
