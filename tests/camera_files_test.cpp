@@ -3,6 +3,7 @@
 // copies must give partial or empty tracks, and ExifTool must agree.
 
 #include "DashtrackRun.h"
+#include "LoadedSlots.h"
 #include "TestFiles.h"
 #include "tools/mkrec_route.h"
 
@@ -213,16 +214,18 @@ TEST_P(CameraFiles, DamagedCopiesGivePartialTracks)
             flipped[at + i] = '\xff';
         copies.push_back(flipped);
     }
-    std::vector<std::string> commands;
+    // Read here as dashtrack reads it.
+    const auto loadedWhole = LoadedSlots(path);
+    ASSERT_TRUE(loadedWhole);
+    ASSERT_EQ(loadedWhole->size(), whole.size());
+    for (std::size_t n = 0; n < whole.size(); ++n)
+        ASSERT_TRUE(ShownWithin({whole[n]}, 0, (*loadedWhole)[n])) << layout.name << " slot " << n;
+    const std::string copy = *dir_ / (std::string(layout.name) + "-damaged.mp4");
     for (std::size_t i = 0; i < copies.size(); ++i) {
-        const std::string copy = *dir_ / (std::string(layout.name) + "-damaged-" + std::to_string(i) + ".mp4");
         WriteFile(copy, copies[i]);
-        commands.push_back(std::string(DASHTRACK_PATH) + " slots " + Quote(copy));
-    }
-    const std::vector<CommandResult> runs = ExecuteAll(commands);
-    for (std::size_t i = 0; i < copies.size(); ++i) {
-        ASSERT_EQ(runs[i].status, 0) << layout.name << " copy " << i;
-        const auto slots = ParseSlots(runs[i].out);
+        const auto loaded = LoadedSlots(copy);
+        ASSERT_TRUE(loaded) << layout.name << " copy " << i;
+        const std::vector<Slot>& slots = *loaded;
         for (std::size_t n = 0; n < slots.size(); ++n) {
             if (slots[n].latitude.empty() || n >= whole.size())
                 continue;
