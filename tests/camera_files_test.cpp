@@ -4,6 +4,7 @@
 
 #include "DashtrackRun.h"
 #include "LoadedSlots.h"
+#include "SharedFixtures.h"
 #include "TestFiles.h"
 #include "tools/mkrec_route.h"
 
@@ -70,18 +71,27 @@ protected:
     static void SetUpTestSuite()
     {
         dir_ = new TempDir;
-        ASSERT_EQ(Mkrec("route " + Quote(*dir_ / "route.csv") + " --seconds 12"), 0);
-        ASSERT_EQ(Mkrec("video " + Quote(*dir_ / "v.mov") + " --seconds 5 --size 160x120"), 0);
-        ASSERT_TRUE(LoadRoute(*dir_ / "route.csv", route_));
+        fixtures_ = new std::string(SharedFixtureFolder(
+            "camera_files",
+            [](const std::string& folder) {
+                return Mkrec("route " + Quote(folder + "/route.csv") + " --seconds 12") == 0 &&
+                       Mkrec("video " + Quote(folder + "/v.mov") + " --seconds 5 --size 160x120") == 0;
+            },
+            MKREC_PATH));
+        ASSERT_TRUE(LoadRoute(Shared("route.csv"), route_));
     }
-    static void TearDownTestSuite() { delete dir_; }
+    static void TearDownTestSuite()
+    {
+        delete dir_;
+        delete fixtures_;
+    }
 
     static int Mkrec(const std::string& args) { return Execute(std::string(MKREC_PATH) + " " + args).status; }
     static CommandResult Dashtrack(const std::string& args) { return Execute(std::string(DASHTRACK_PATH) + " " + args); }
 
     static std::string Common()
     {
-        return " --route " + Quote(*dir_ / "route.csv") + " --from " + std::to_string(kFrom) + " --seconds " +
+        return " --route " + Quote(Shared("route.csv")) + " --from " + std::to_string(kFrom) + " --seconds " +
                std::to_string(kSeconds);
     }
 
@@ -89,7 +99,7 @@ protected:
     {
         const std::string path = *dir_ / name;
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        EXPECT_EQ(Mkrec("mov " + Quote(path) + " " + args + " --video " + Quote(*dir_ / "v.mov") + Common()), 0) << args;
+        EXPECT_EQ(Mkrec("mov " + Quote(path) + " " + args + " --video " + Quote(Shared("v.mov")) + Common()), 0) << args;
         return path;
     }
 
@@ -98,6 +108,14 @@ protected:
         CommandResult run = Dashtrack("slots " + Quote(path));
         EXPECT_EQ(run.status, 0) << path;
         return ParseSlots(run.out);
+    }
+
+    // The same read in this process: for the many copies of one file.
+    static std::vector<Slot> SlotsHere(const std::string& path)
+    {
+        const auto loaded = LoadedSlots(path);
+        EXPECT_TRUE(loaded) << path;
+        return loaded.value_or(std::vector<Slot>{});
     }
 
     static std::string Info(const std::string& path, const std::string& key)
@@ -144,11 +162,14 @@ protected:
         }
     }
 
-    static TempDir* dir_;
+    static TempDir* dir_;           // this case's: what it writes
+    static std::string* fixtures_;  // the route and pictures, shared by every case: only read
+    static std::string Shared(const std::string& name) { return *fixtures_ + "/" + name; }
     static Route route_;
 };
 
 TempDir* CameraFiles::dir_ = nullptr;
+std::string* CameraFiles::fixtures_ = nullptr;
 Route CameraFiles::route_;
 
 TEST_P(CameraFiles, ReadsBackTheRoute)
@@ -316,7 +337,7 @@ TEST_F(CameraSideFiles, DailyGpsLogByTheRecordingsSpan)
         const std::string media = Write(std::string("daily/") + c.recording, std::string("--layout plain ") + c.startArgs);
         // The whole drive is in the day's log from 08:15:00: the recording starts 2 s into it.
         ASSERT_EQ(Mkrec("side " + Quote(*dir_ / (std::string("daily/") + c.log)) + " --format daily-log --route " +
-                        Quote(*dir_ / "route.csv") + " --start 1778746500 " + c.logArgs),
+                        Quote(Shared("route.csv")) + " --start 1778746500 " + c.logArgs),
                   0);
         EXPECT_EQ(Info(media, "source"), "daily-log") << c.recording;
         ExpectRoute(Slots(media), {c.recording, "", "daily-log", GScale::None, true});
@@ -327,7 +348,7 @@ TEST_F(CameraSideFiles, DailyGpsLogsAcrossMidnight)
 {
     // 23:59:58 to 00:00:03: the first two seconds in one day's log, the rest in the next's.
     const std::string media = Write("midnight/Movie/2026_0514_235958_F.MP4", "--layout plain");
-    const std::string route = " --format daily-log --route " + Quote(*dir_ / "route.csv");
+    const std::string route = " --format daily-log --route " + Quote(Shared("route.csv"));
     ASSERT_EQ(Mkrec("side " + Quote(*dir_ / "midnight/gps/20260514.dat") + route + " --from 0 --seconds 4 --start 1778803196"), 0);
     ASSERT_EQ(Mkrec("side " + Quote(*dir_ / "midnight/gps/20260515.dat") + route + " --from 4 --seconds 8 --start 1778803200"), 0);
     EXPECT_EQ(Info(media, "source"), "daily-log");
@@ -338,7 +359,7 @@ TEST_F(CameraSideFiles, DailyGpsLogsAcrossMidnight)
 // its track comes from elsewhere or nowhere.
 TEST_F(CameraSideFiles, DailyGpsLogOfAnotherSpanIsNotTheRecordings)
 {
-    const std::string route = " --format daily-log --route " + Quote(*dir_ / "route.csv") + " --start 1778746500";
+    const std::string route = " --format daily-log --route " + Quote(Shared("route.csv")) + " --start 1778746500";
     const std::string later = Write("other/Movie/2026_0514_091502_F.MP4", "--layout plain");
     const std::string dayAfter = Write("other/Movie/2026_0515_081502_F.MP4", "--layout plain");
     ASSERT_EQ(Mkrec("side " + Quote(*dir_ / "other/gps/20260514.dat") + route), 0);
@@ -358,7 +379,7 @@ TEST_F(CameraSideFiles, DamagedDailyGpsLogsGivePartialTracks)
 {
     const std::string media = Write("damaged/Movie/2026_0514_081502_F.MP4", "--layout plain");
     const std::string log = *dir_ / "damaged/gps/20260514.dat";
-    ASSERT_EQ(Mkrec("side " + Quote(log) + " --format daily-log --route " + Quote(*dir_ / "route.csv") + " --start 1778746500"), 0);
+    ASSERT_EQ(Mkrec("side " + Quote(log) + " --format daily-log --route " + Quote(Shared("route.csv")) + " --start 1778746500"), 0);
     const auto whole = Slots(media);
     ASSERT_GT(Fixes(whole), 0u);
     const std::string bytes = ReadFile(log);
@@ -579,7 +600,7 @@ protected:
     static std::string Log(const std::string& names, long from, std::time_t start)
     {
         const std::string path = *dir_ / "70mai-log.txt";
-        const std::string args = "side " + Quote(path) + " --format 70mai-log --route " + Quote(*dir_ / "route.csv") +
+        const std::string args = "side " + Quote(path) + " --format 70mai-log --route " + Quote(Shared("route.csv")) +
                                  " --from " + std::to_string(from) + " --seconds " + std::to_string(kSeconds) +
                                  " --start " + std::to_string(start) + " --names " + Quote(names);
         EXPECT_EQ(Mkrec(args), 0);
@@ -729,11 +750,11 @@ TEST_F(GarminFit, DamagedFilesGivePartialOrEmptyTracks)
     for (int i = 4; i < 8; ++i)
         claimsMore[std::size_t(i)] = '\xff';
     WriteFile(fit, claimsMore);
-    EXPECT_EQ(Slots(video).size(), whole.size());
-    EXPECT_EQ(Fixes(Slots(video)), Fixes(whole));
+    EXPECT_EQ(SlotsHere(video).size(), whole.size());
+    EXPECT_EQ(Fixes(SlotsHere(video)), Fixes(whole));
     for (std::size_t cut = 13; cut < bytes.size(); cut += 7) {
         WriteFile(fit, bytes.substr(0, cut));
-        const auto slots = Slots(video);
+        const auto slots = SlotsHere(video);
         for (std::size_t n = 0; n < slots.size(); ++n) {
             if (!slots[n].latitude.empty()) {
                 EXPECT_TRUE(ShownWithin(whole, n, slots[n])) << "cut " << cut << " slot " << n;
@@ -745,7 +766,7 @@ TEST_F(GarminFit, DamagedFilesGivePartialOrEmptyTracks)
         for (int i = 0; i < 4; ++i)
             flipped[at + std::size_t(i)] = '\xff';
         WriteFile(fit, flipped);
-        EXPECT_EQ(Fixes(Slots(video)), 0u) << "flipped at " << at;
+        EXPECT_EQ(Fixes(SlotsHere(video)), 0u) << "flipped at " << at;
     }
 }
 

@@ -4,6 +4,7 @@
 // overlay's text and route, the sound, the MP4's tags and the GPX beside it.
 
 #include "BurntFrames.h"
+#include "SharedFixtures.h"
 #include "clips/Clip.h"
 #include "clips/MediaLibraries.h"
 
@@ -40,44 +41,53 @@ protected:
     static void SetUpTestSuite()
     {
         SilenceMediaLibraries();
-        folder_ = new std::string(fs::temp_directory_path() / ("clip_files_" + std::to_string(getpid())));
-        fs::create_directories(*folder_);
-        const std::string route = *folder_ + "/route.csv";
-        Execute(Mkrec("route " + Quote(route) + " --seconds 40"));
-        // Two recordings of 20 s, front and rear, the frame numbers going on from one to the next.
+        fixtures_ = new std::string(SharedFixtureFolder("clip_files", MakeRecordings, MKREC_PATH));
+        ASSERT_FALSE(fixtures_->empty());
+        work_ = new std::string(fs::temp_directory_path() / ("clip_files_" + std::to_string(getpid())));
+        fs::create_directories(*work_);
+        slots_ = new std::vector<Slot>(ParseSlots(Execute(Dashtrack("slots " + Quote(FrontPath(0)))).out));
+    }
+
+    // Two recordings of 20 s, front and rear, the frame numbers going on
+    // from one to the next; an AVI of MJPEG pictures and PCM sound, and an
+    // HEVC recording, of 6 s each.
+    static bool MakeRecordings(const std::string& folder)
+    {
+        const std::string route = folder + "/route.csv";
+        bool made = Execute(Mkrec("route " + Quote(route) + " --seconds 40")).status == 0;
         for (int file = 0; file < 2; ++file) {
             const std::string name = std::string(1, static_cast<char>('A' + file));
             const std::string first = " --first-frame " + std::to_string(file * 20 * kRate);
-            const std::string front = *folder_ + "/" + name + "-front.mov";
-            Execute(Mkrec("video " + Quote(front) + " --seconds 20 --size " + kFrontSize + first));
-            Execute(Mkrec("video " + Quote(*folder_ + "/" + name + "_R.MP4") + " --seconds 20 --rear --size " +
-                          kRearSize + first));
-            Execute(Mkrec("mov " + Quote(FrontPath(file)) + " --layout freegps --video " + Quote(front) + " --route " +
-                          Quote(route) + " --from " + std::to_string(file * 20) + " --seconds 20 --start " +
-                          std::to_string(kStart + file * 20)));
+            const std::string front = folder + "/" + name + "-front.mov";
+            made = made && Execute(Mkrec("video " + Quote(front) + " --seconds 20 --size " + kFrontSize + first)).status == 0;
+            made = made && Execute(Mkrec("video " + Quote(folder + "/" + name + "_R.MP4") + " --seconds 20 --rear --size " +
+                                         kRearSize + first)).status == 0;
+            made = made && Execute(Mkrec("mov " + Quote(folder + "/" + name + "_F.MP4") + " --layout freegps --video " +
+                                         Quote(front) + " --route " + Quote(route) + " --from " + std::to_string(file * 20) +
+                                         " --seconds 20 --start " + std::to_string(kStart + file * 20))).status == 0;
             fs::remove(front);
         }
-        // An AVI of MJPEG pictures and PCM sound, and an HEVC recording, of 6 s each.
-        const std::string avi = *folder_ + "/mjpeg.avi", hevc = *folder_ + "/hevc.mov";
-        Execute(Mkrec("video " + Quote(avi) + " --seconds 6 --size 320x240 --frame-numbers"));
-        Execute(Mkrec("avi " + Quote(*folder_ + "/OTHER.AVI") + " --video " + Quote(avi) + " --route " + Quote(route) +
-                      " --seconds 6 --start " + std::to_string(kStart)));
-        Execute(Mkrec("video " + Quote(hevc) + " --seconds 6 --size 320x240 --frame-numbers --hevc"));
-        Execute(Mkrec("mov " + Quote(*folder_ + "/HEVC_F.MP4") + " --layout freegps --video " + Quote(hevc) +
-                      " --route " + Quote(route) + " --seconds 6 --start " + std::to_string(kStart)));
+        const std::string avi = folder + "/mjpeg.avi", hevc = folder + "/hevc.mov";
+        made = made && Execute(Mkrec("video " + Quote(avi) + " --seconds 6 --size 320x240 --frame-numbers")).status == 0;
+        made = made && Execute(Mkrec("avi " + Quote(folder + "/OTHER.AVI") + " --video " + Quote(avi) + " --route " +
+                                     Quote(route) + " --seconds 6 --start " + std::to_string(kStart))).status == 0;
+        made = made && Execute(Mkrec("video " + Quote(hevc) + " --seconds 6 --size 320x240 --frame-numbers --hevc")).status == 0;
+        made = made && Execute(Mkrec("mov " + Quote(folder + "/HEVC_F.MP4") + " --layout freegps --video " + Quote(hevc) +
+                                     " --route " + Quote(route) + " --seconds 6 --start " + std::to_string(kStart))).status == 0;
         fs::remove(avi);
         fs::remove(hevc);
-        slots_ = new std::vector<Slot>(ParseSlots(Execute(Dashtrack("slots " + Quote(FrontPath(0)))).out));
+        return made;
     }
 
     static void TearDownTestSuite()
     {
-        fs::remove_all(*folder_);
-        delete folder_;
+        fs::remove_all(*work_);
+        delete work_;
+        delete fixtures_;
         delete slots_;
     }
 
-    void SetUp() override { out_ = *folder_ + "/out-" + ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
+    void SetUp() override { out_ = *work_ + "/out-" + ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
     void TearDown() override { RemoveClip(); }
     void RemoveClip()
     {
@@ -87,7 +97,7 @@ protected:
 
     static std::string Mkrec(const std::string& args) { return std::string(MKREC_PATH) + " " + args; }
     static std::string Dashtrack(const std::string& args) { return std::string(DASHTRACK_PATH) + " " + args; }
-    static std::string FrontPath(int file) { return *folder_ + "/" + std::string(1, static_cast<char>('A' + file)) + "_F.MP4"; }
+    static std::string FrontPath(int file) { return *fixtures_ + "/" + std::string(1, static_cast<char>('A' + file)) + "_F.MP4"; }
 
     // dashtrack clip over both recordings; its status and what it said.
     CommandResult Clip(const std::string& options, const std::string& output)
@@ -96,24 +106,23 @@ protected:
                                    Quote(FrontPath(1))));
     }
 
-    // Files in the folder other than the recordings: what a clip left behind.
+    // What a clip left behind in the folder clips are written to.
     static std::vector<std::string> Leftovers()
     {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(*folder_)) {
-            const std::string name = entry.path().filename().string();
-            if (name != "route.csv" && name.find(".MP4") == std::string::npos && name.find(".AVI") == std::string::npos)
-                names.push_back(name);
-        }
+        for (const auto& entry : fs::directory_iterator(*work_))
+            names.push_back(entry.path().filename().string());
         return names;
     }
 
-    static std::string* folder_;
+    static std::string* fixtures_;  // the recordings, shared by every case: only read
+    static std::string* work_;      // this case's: what it writes
     static std::vector<Slot>* slots_;  // the first recording's track
     std::string out_;
 };
 
-std::string* ClipFiles::folder_ = nullptr;
+std::string* ClipFiles::fixtures_ = nullptr;
+std::string* ClipFiles::work_ = nullptr;
 std::vector<Slot>* ClipFiles::slots_ = nullptr;
 
 // From 15 s to 25 s: the second recording begins 5 s into the clip, at
@@ -165,7 +174,7 @@ TEST_F(ClipFiles, LayoutsPutEachCameraInItsPlace)
         // Which camera is large: its picture, a little below the middle, is the front's or the rear's.
         const bool swapped = c.options.find("--swap") != std::string::npos;
         const Picture front = Pictures(FrontPath(0), {2 * kRate}, 640, 360).at(0);
-        const Picture rear = Pictures(*folder_ + "/A_R.MP4", {2 * kRate}, 320, 180).at(0);
+        const Picture rear = Pictures(*fixtures_ + "/A_R.MP4", {2 * kRate}, 320, 180).at(0);
         const int x = c.large.x + c.large.width * 3 / 10, y = c.large.y + c.large.height * 8 / 10;
         const unsigned char* shown = first[0].At(x, y);
         const unsigned char* expected = swapped ? rear.At(96, 144) : front.At(192, 288);
@@ -228,7 +237,7 @@ TEST_F(ClipFiles, OtherRecordingKindsBecomeMp4sThatDecode)
     for (const Case& c : cases) {
         const std::string clip = out_ + ".mp4";
         const CommandResult run = RunSaying(Dashtrack("clip --from 1.5 --to 4 " + c.options + " --output " + Quote(clip) +
-                                                      " " + Quote(*folder_ + "/" + c.recording)));
+                                                      " " + Quote(*fixtures_ + "/" + c.recording)));
         ASSERT_EQ(run.status, 0) << c.recording << " " << c.options << "\n" << run.out;
         EXPECT_EQ(run.out.find("copied from the key frame") != std::string::npos, c.copied) << run.out;
         EXPECT_EQ(Probe(clip, "stream=codec_name"), c.streams) << c.recording << " " << c.options;
@@ -393,7 +402,7 @@ TEST_F(ClipFiles, CancelledOrRefusedClipsLeaveNothingBehind)
 
 TEST_F(ClipFiles, RecordingsThatAreNotVideoGiveAnErrorAndNoFile)
 {
-    const std::string text = *folder_ + "/notes.MP4";
+    const std::string text = *work_ + "/notes.MP4";
     WriteFile(text, std::string(100000, 'x'));
     ClipRequest request;
     request.pieces = {{text, "", 0, 5}};

@@ -2,6 +2,7 @@
 // chosen bytes: what dashtrack says of them, and what a repair keeps.
 
 #include "BurntFrames.h"
+#include "SharedFixtures.h"
 #include "repair/Repair.h"
 
 #include <gtest/gtest.h>
@@ -114,13 +115,27 @@ protected:
     static void SetUpTestSuite()
     {
         dir_ = new TempDir;
-        ASSERT_EQ(Mkrec("route " + Quote(*dir_ / "route.csv") + " --seconds 12"), 0);
-        ASSERT_EQ(Mkrec("video " + Quote(*dir_ / "h264.mov") + " --seconds 4 --size 320x240 --frame-numbers"), 0);
-        ASSERT_EQ(Mkrec("video " + Quote(*dir_ / "hevc.mov") + " --seconds 4 --size 320x240 --frame-numbers --hevc"), 0);
-        ASSERT_EQ(Mkrec("video " + Quote(*dir_ / "h264-b.mov") + " --seconds 4 --size 320x240 --frame-numbers --bframes"), 0);
-        ASSERT_EQ(Mkrec("video " + Quote(*dir_ / "pcm.mov") + " --seconds 4 --size 320x240 --frame-numbers --pcm"), 0);
+        fixtures_ = new std::string(SharedFixtureFolder("repair_files", MakeVideos, MKREC_PATH));
+        ASSERT_FALSE(fixtures_->empty());
     }
-    static void TearDownTestSuite() { delete dir_; }
+
+    // The route and the pictures every case's recordings are made of.
+    static bool MakeVideos(const std::string& folder)
+    {
+        const std::string common = " --seconds 4 --size 320x240 --frame-numbers";
+        return Mkrec("route " + Quote(folder + "/route.csv") + " --seconds 12") == 0 &&
+               Mkrec("video " + Quote(folder + "/h264.mov") + common) == 0 &&
+               Mkrec("video " + Quote(folder + "/hevc.mov") + common + " --hevc") == 0 &&
+               Mkrec("video " + Quote(folder + "/h264-b.mov") + common + " --bframes") == 0 &&
+               Mkrec("video " + Quote(folder + "/pcm.mov") + common + " --pcm") == 0 &&
+               Mkrec("video " + Quote(folder + "/h264-small.mov") + " --seconds 4 --size 160x96 --frame-numbers") == 0;
+    }
+
+    static void TearDownTestSuite()
+    {
+        delete dir_;
+        delete fixtures_;
+    }
 
     static int Mkrec(const std::string& args) { return Execute(std::string(MKREC_PATH) + " " + args).status; }
     static CommandResult Dashtrack(const std::string& args) { return Execute(std::string(DASHTRACK_PATH) + " " + args); }
@@ -131,8 +146,8 @@ protected:
     {
         const std::string path = *dir_ / name;
         fs::create_directories(fs::path(path).parent_path());
-        EXPECT_EQ(Mkrec("mov " + Quote(path) + " " + args + " --video " + Quote(*dir_ / video) + " --route " +
-                        Quote(*dir_ / "route.csv") + " --from " + std::to_string(from) + " --seconds " +
+        EXPECT_EQ(Mkrec("mov " + Quote(path) + " " + args + " --video " + Quote(*fixtures_ + "/" + video) + " --route " +
+                        Quote(*fixtures_ + "/route.csv") + " --from " + std::to_string(from) + " --seconds " +
                         std::to_string(seconds) + " --start " + std::to_string(1778746500 + from)),
                   0)
             << args;
@@ -156,10 +171,12 @@ protected:
         return at == std::string::npos ? "" : out.substr(at, out.find('\n', at) - at);
     }
 
-    static TempDir* dir_;
+    static TempDir* dir_;           // this case's: what it writes
+    static std::string* fixtures_;  // the pictures and route, shared by every case: only read
 };
 
 TempDir* RepairFiles::dir_ = nullptr;
+std::string* RepairFiles::fixtures_ = nullptr;
 
 // Where a recording is cut decides what dashtrack info says of it; a whole
 // recording, moov first or last, says nothing.
@@ -481,7 +498,6 @@ TEST_F(RepairFiles, TakesARecordingOfTheSameCameraFromElsewhereOnTheCard)
 // and would pass, nearer in time as they are.
 TEST_F(RepairFiles, ARearCameraIsRebuiltFromARearCamerasRecording)
 {
-    ASSERT_EQ(Mkrec("video " + Quote(*dir_ / "h264-small.mov") + " --seconds 4 --size 160x96 --frame-numbers"), 0);
     const std::string whole = Write("pair/whole.mp4", "--layout gpmf --index-last", "h264-small.mov");
     const std::string damaged = Cut(whole, ReadFile(whole).size() / 2, "pair/drive2_R.mp4");
     fs::remove(whole);

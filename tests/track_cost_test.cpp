@@ -2,6 +2,7 @@
 // searched through, and one opened again is not read again while unchanged;
 // hostile tables cost no more than their bytes.
 
+#include "SharedFixtures.h"
 #include "TestFiles.h"
 #include "library/RecordingList.h"
 #include "library/TrackCache.h"
@@ -25,24 +26,41 @@ protected:
     static void SetUpTestSuite()
     {
         dir_ = new TempDir;
+        fixtures_ = new std::string(SharedFixtureFolder("track_cost", MakeRecordings));
+        ASSERT_FALSE(fixtures_->empty());
+    }
+
+    // Six seconds of 640x480 pictures without GPS, with freeGPS blocks in
+    // their box, and with them among the media data.
+    static bool MakeRecordings(const std::string& folder)
+    {
         SyntheticVideo video;
         video.seconds = 6;
         video.size = "640x480";
-        ASSERT_EQ(MakeSyntheticVideo(*dir_ / "v.mov", video), "");
         RecordingSpec spec;
-        spec.videoPath = *dir_ / "v.mov";
+        spec.videoPath = folder + "/v.mov";
         spec.route = MakeDemoRoute(6);
         spec.start = 1463213700;
-        ASSERT_EQ(WriteRecorderMov(*dir_ / "plain.mp4", MovLayout::Plain, spec), "");
-        ASSERT_EQ(WriteRecorderMov(*dir_ / "gps.mp4", MovLayout::FreeGps, spec), "");
+        if (!MakeSyntheticVideo(spec.videoPath, video).empty() ||
+            !WriteRecorderMov(folder + "/plain.mp4", MovLayout::Plain, spec).empty() ||
+            !WriteRecorderMov(folder + "/gps.mp4", MovLayout::FreeGps, spec).empty())
+            return false;
         spec.freeGpsPlace = FreeGpsPlace::MediaData;
-        ASSERT_EQ(WriteRecorderMov(*dir_ / "scanned.mp4", MovLayout::FreeGps, spec), "");
+        return WriteRecorderMov(folder + "/scanned.mp4", MovLayout::FreeGps, spec).empty();
     }
-    static void TearDownTestSuite() { delete dir_; }
-    static TempDir* dir_;
+    static std::string Shared(const std::string& name) { return *fixtures_ + "/" + name; }
+
+    static void TearDownTestSuite()
+    {
+        delete dir_;
+        delete fixtures_;
+    }
+    static TempDir* dir_;           // this case's: what it writes
+    static std::string* fixtures_;  // the recordings, shared by every case: only read
 };
 
 TempDir* TrackCost::dir_ = nullptr;
+std::string* TrackCost::fixtures_ = nullptr;
 
 }  // namespace
 
@@ -50,7 +68,7 @@ TempDir* TrackCost::dir_ = nullptr;
 // is nothing to search for blocks of a camera's own.
 TEST_F(TrackCost, ARecordingWithoutGpsIsNotSearchedThrough)
 {
-    const std::string plain = *dir_ / "plain.mp4";
+    const std::string plain = Shared("plain.mp4");
     const auto size = std::filesystem::file_size(plain);
     ASSERT_GT(size, 400u * 1024);
     CTrackLoader track;
@@ -59,7 +77,7 @@ TEST_F(TrackCost, ARecordingWithoutGpsIsNotSearchedThrough)
     EXPECT_LT(read, 64u * 1024) << "of " << size;
     // Blocks between the pictures are still found where the tables leave room.
     CTrackLoader scanned;
-    LoadNodeTrack(scanned, FileNodeOf(*dir_ / "scanned.mp4"));
+    LoadNodeTrack(scanned, FileNodeOf(Shared("scanned.mp4")));
     EXPECT_EQ(scanned.Source(), TrackSource::FreeGps);
     EXPECT_GT(scanned.GetCount(), 0);
 }
@@ -68,7 +86,7 @@ TEST_F(TrackCost, AnUnchangedRecordingIsReadOnce)
 {
     TrackCache cache;
     for (const char* name : {"plain.mp4", "gps.mp4"}) {
-        const tagFileNode node = FileNodeOf(*dir_ / name);
+        const tagFileNode node = FileNodeOf(Shared(name));
         CTrackLoader first, again;
         EXPECT_GT(BytesReadBy([&] { first = cache.Load(node); }), 0u);
         EXPECT_EQ(BytesReadBy([&] { again = cache.Load(node); }), 0u) << name;
@@ -77,10 +95,10 @@ TEST_F(TrackCost, AnUnchangedRecordingIsReadOnce)
     }
     // Changed, it is read again.
     const std::string copy = *dir_ / "copy.mp4";
-    std::filesystem::copy_file(*dir_ / "gps.mp4", copy);
+    std::filesystem::copy_file(Shared("gps.mp4"), copy);
     const tagFileNode node = FileNodeOf(copy);
     EXPECT_GT(cache.Load(node).GetCount(), 0);
-    std::filesystem::copy_file(*dir_ / "plain.mp4", copy, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(Shared("plain.mp4"), copy, std::filesystem::copy_options::overwrite_existing);
     EXPECT_EQ(cache.Load(node).GetCount(), 0);
 }
 
