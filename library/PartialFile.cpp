@@ -121,6 +121,31 @@ bool PartialFile::Write(const void* bytes, std::size_t count)
     return true;
 }
 
+bool PartialFile::WriteAt(const void* bytes, std::size_t count, std::uint64_t offset)
+{
+    if (fd_ < 0)
+        return false;
+    for (std::size_t done = 0; done < count;) {
+        const ssize_t n = ::pwrite(fd_, static_cast<const char*>(bytes) + done, count - done,
+                                   static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return Fail(n < 0 ? errno : ENOSPC);
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool PartialFile::TruncateTo(std::uint64_t size)
+{
+    if (fd_ < 0)
+        return false;
+    if (::ftruncate(fd_, static_cast<off_t>(size)) != 0)
+        return Fail(errno);
+    return ::lseek(fd_, static_cast<off_t>(size), SEEK_SET) >= 0 || Fail(errno);
+}
+
 // In the kernel, without the bytes passing through this process
 // (copy_file_range); by reading and writing where it cannot (another file
 // system, an old kernel).

@@ -28,6 +28,11 @@ public:
     bool Write(const void* bytes, std::size_t count);
     // `count` bytes of the open file `source` from `from` on, appended.
     bool CopyFrom(int source, std::uint64_t from, std::uint64_t count);
+    // Written over what is at `offset` (a header whose size is known last);
+    // where the next Write goes is not changed.
+    bool WriteAt(const void* bytes, std::size_t count, std::uint64_t offset);
+    // What lies past `size` dropped; the next Write goes at the new end.
+    bool TruncateTo(std::uint64_t size);
     // Synced, given the usual permissions, and renamed to the target; over an
     // existing target only when `replace`.
     bool Commit(bool replace = true);

@@ -1,7 +1,6 @@
 #include "MediaWalk.h"
 
 #include "AacFrames.h"
-#include "MediaWindow.h"
 #include "SampleShapes.h"
 
 #include "track/BinaryFile.h"
@@ -65,16 +64,19 @@ public:
         keptOf_.assign(tmpl.tracks.size(), 0);
     }
 
-    MediaWalk Walk(std::uint64_t begin, const RepairProgress& progress)
+    MediaWalk Walk(std::uint64_t begin, const RepairProgress& progress, MediaSink* sink)
     {
         walk_.keptEnd = begin;
+        media_.HandTo(sink, begin);
         std::uint64_t at = begin, told = begin;
-        while (at < media_.End() && walk_.stop.empty()) {
+        // Often enough for a short recording's bar to move, and its Cancel to be heard.
+        const std::uint64_t progressEvery = std::clamp<std::uint64_t>((media_.End() - begin) / 64, 1, kProgressEvery);
+        while (at < media_.End() && walk_.stop.empty() && !media_.Refused()) {
             if (walk_.samples.size() >= kMostSamples) {
                 walk_.stop = "more samples than a recording holds";
                 break;
             }
-            if (progress && at - told >= kProgressEvery) {
+            if (progress && at - told >= progressEvery) {
                 told = at;
                 if (!progress(double(at - begin) / double(media_.End() - begin))) {
                     walk_.cancelled = true;
@@ -83,6 +85,7 @@ public:
             }
             at = Step(at);
         }
+        walk_.sinkRefused = !walk_.cancelled && !media_.HandOver(walk_.keptEnd);
         return std::move(walk_);
     }
 
@@ -333,7 +336,7 @@ private:
 }  // namespace
 
 MediaWalk WalkMedia(BinaryFile& file, const RepairTemplate& tmpl, std::uint64_t begin, std::uint64_t end,
-                    const RepairProgress& progress)
+                    const RepairProgress& progress, MediaSink* sink)
 {
-    return Walker(file, tmpl, end).Walk(begin, progress);
+    return Walker(file, tmpl, end).Walk(begin, progress, sink);
 }

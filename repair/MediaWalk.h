@@ -4,6 +4,7 @@
 // a freeGPS block) until the data ends, a sample is cut off in the middle,
 // or nothing more can be recognised.
 
+#include "MediaWindow.h"
 #include "PictureOrder.h"
 #include "RepairTemplate.h"
 
@@ -34,10 +35,13 @@ struct MediaWalk {
     std::uint64_t keptEnd = 0;            // the end of the last sample kept
     std::string stop;                     // why the walk ended before the data did, or empty
     bool cancelled = false;
+    bool sinkRefused = false;             // the sink could not take the bytes: the walk stopped
 };
 
 // Told the share done now and then (0..1); returning false stops the walk.
 using RepairProgress = std::function<bool(double)>;
 
+// `sink`, when given, is handed every byte from `begin` to the end of the
+// last sample kept (and perhaps beyond), as the walk reads them.
 MediaWalk WalkMedia(BinaryFile& file, const RepairTemplate& tmpl, std::uint64_t begin, std::uint64_t end,
-                    const RepairProgress& progress = {});
+                    const RepairProgress& progress = {}, MediaSink* sink = nullptr);

@@ -11,8 +11,35 @@ MediaWindow::MediaWindow(BinaryFile& file, std::uint64_t end, std::size_t size)
     buffer_.resize(static_cast<std::size_t>(std::min<std::uint64_t>(size, end_)));
 }
 
+void MediaWindow::HandTo(MediaSink* sink, std::uint64_t from)
+{
+    sink_ = sink;
+    handed_ = from;
+    refused_ = false;
+}
+
+bool MediaWindow::HandOver(std::uint64_t upTo)
+{
+    upTo = std::min(upTo, end_);
+    while (sink_ && !refused_ && handed_ < upTo) {
+        const std::uint64_t bufferEnd = start_ + filled_;
+        std::uint64_t next = upTo;
+        if (handed_ >= start_ && handed_ < bufferEnd) {
+            next = std::min(upTo, bufferEnd);
+            refused_ = !sink_->Take(buffer_.data() + (handed_ - start_), static_cast<std::size_t>(next - handed_));
+        } else {
+            if (start_ > handed_ && start_ < upTo)
+                next = start_;  // unread up to the buffer, which then hands over the rest
+            refused_ = !sink_->TakeUnread(handed_, next - handed_);
+        }
+        handed_ = next;
+    }
+    return !refused_;
+}
+
 bool MediaWindow::Load(std::uint64_t at)
 {
+    HandOver(at);  // what lies before `at` is not looked at again
     filled_ = 0;
     start_ = at;
     if (!file_.Seek(at))

@@ -335,6 +335,77 @@ std::string NotTheSameCamera(const std::string& reference, const std::string& da
            fs::path(damaged).filename().string() + ": not a recording of the same camera";
 }
 
+// The bytes the walk reads, written as it reads them.
+class WrittenAsWalked : public MediaSink {
+public:
+    WrittenAsWalked(PartialFile& out, BinaryFile& file) : out_(out), file_(file) {}
+    bool Take(const std::uint8_t* bytes, std::size_t count) override { return out_.Write(bytes, count); }
+    bool TakeUnread(std::uint64_t from, std::uint64_t count) override
+    {
+        return out_.CopyFrom(file_.Descriptor(), from, count);
+    }
+
+private:
+    PartialFile& out_;
+    BinaryFile& file_;
+};
+
+// The media data's box header, 16 bytes: a 64-bit size when the data needs
+// one, else an empty free box before a 32-bit header (the room was kept
+// before the size was known).
+ByteString MediaHeaderOf16(std::uint64_t payload)
+{
+    ByteString b;
+    if (payload + 8 <= UINT32_MAX) {
+        PutU32(b, 8);
+        b.insert(b.end(), {'f', 'r', 'e', 'e'});
+        PutU32(b, static_cast<std::uint32_t>(payload + 8));
+        b.insert(b.end(), {'m', 'd', 'a', 't'});
+    } else {
+        PutU32(b, 1);
+        b.insert(b.end(), {'m', 'd', 'a', 't'});
+        PutU64(b, payload + 16);
+    }
+    return b;
+}
+
+// One pass over the damaged file: the media data is written as the walk
+// reads it (each byte read once, written once), cut back to the last sample
+// kept, and the index rebuilt from what the walk found follows it.
+std::string WalkAndWrite(BinaryFile& file, const MediaExtent& extent, const RepairTemplate& tmpl,
+                         const RepairRequest& request, RepairReport& report)
+{
+    PartialFile out(report.output);
+    const ByteString ftyp = FileType(file, extent, tmpl.ftyp);
+    constexpr std::size_t kHeaderRoom = 16;
+    const ByteString room(kHeaderRoom, 0);
+    if (!out.IsOpen() || !out.Write(ftyp.data(), ftyp.size()) || !out.Write(room.data(), room.size()))
+        return report.output + ": " + out.Error();
+    WrittenAsWalked sink(out, file);
+    const MediaWalk walk = WalkMedia(file, tmpl, extent.mediaStart, extent.mediaEnd, request.progress, &sink);
+    if (walk.cancelled)
+        return "cancelled";
+    if (walk.sinkRefused)
+        return report.output + ": " + out.Error();
+    Summarise(tmpl, walk, report);
+    if (report.pictures == 0)
+        return NotTheSameCamera(report.reference, request.damaged);
+    if (request.progress && !request.progress(1.0))
+        return "cancelled";
+    const std::uint64_t kept = walk.keptEnd - extent.mediaStart, mediaStart = ftyp.size() + kHeaderRoom;
+    const ByteString header = MediaHeaderOf16(kept);
+    IndexPlacement placement;
+    placement.created = static_cast<std::uint32_t>(ModifiedTime(request.damaged) + kSeconds1904To1970 -
+                                                   static_cast<std::int64_t>(report.videoSeconds));
+    placement.moveBy = static_cast<std::int64_t>(mediaStart) - static_cast<std::int64_t>(extent.mediaStart);
+    placement.wide = mediaStart + kept > UINT32_MAX;
+    const ByteString moov = RepairedIndex(tmpl, walk, placement);
+    if (!out.TruncateTo(mediaStart + kept) || !out.WriteAt(header.data(), header.size(), ftyp.size()) ||
+        !out.Write(moov.data(), moov.size()) || !out.Commit(request.replace))
+        return report.output + ": " + out.Error();
+    return {};
+}
+
 // No index, or one cut short: the samples are found in the media data by
 // what a healthy recording of the same camera shows them to be.
 std::string RebuildFromReference(BinaryFile& file, const MediaExtent& extent, const RepairRequest& request,
@@ -351,24 +422,7 @@ std::string RebuildFromReference(BinaryFile& file, const MediaExtent& extent, co
         return NotTheSameCamera(report.reference, request.damaged);
     if (std::string refused = ChooseOutput(request, report); !refused.empty())
         return refused;
-    auto walkProgress = [&](double share) { return !request.progress || request.progress(0.5 * share); };
-    const MediaWalk walk = WalkMedia(file, *tmpl, extent.mediaStart, extent.mediaEnd, walkProgress);
-    if (walk.cancelled)
-        return "cancelled";
-    Summarise(*tmpl, walk, report);
-    if (report.pictures == 0)
-        return NotTheSameCamera(report.reference, request.damaged);
-    const auto created = static_cast<std::uint32_t>(ModifiedTime(request.damaged) + kSeconds1904To1970 -
-                                                    static_cast<std::int64_t>(report.videoSeconds));
-    auto indexFor = [&](std::int64_t moveBy, bool wide) {
-        IndexPlacement placement;
-        placement.created = created;
-        placement.moveBy = moveBy;
-        placement.wide = wide;
-        return RepairedIndex(*tmpl, walk, placement);
-    };
-    return WriteRepaired(file, extent, FileType(file, extent, tmpl->ftyp), walk.keptEnd, indexFor, report.output,
-                         request.replace, request.progress);
+    return WalkAndWrite(file, extent, *tmpl, request, report);
 }
 
 }  // namespace

@@ -617,6 +617,7 @@ TEST_F(RepairFiles, CancelledRepairLeavesNothingBehind)
     EXPECT_NE(RepairRecording(request, report).find("exists already"), std::string::npos);
     EXPECT_EQ(ReadFile(repaired), "the user's own");
     request.replace = true;
+    told = 0;
     EXPECT_EQ(RepairRecording(request, report), "");
     EXPECT_EQ(ReadFile(repaired), first);
     EXPECT_EQ(Names(*dir_ / "cancel"), (std::vector<std::string>{"damaged.mp4", "damaged.repaired.mp4", "reference.mp4"}));
