@@ -2,8 +2,9 @@
 // 0, cut inside a sample), repaired from a healthy recording of the same
 // camera, next to reading its bytes once and to copying them (what writing
 // the repaired file costs at the least), in the same run. The aims: the
-// repair at most 1.5 times the read; the walk recognising at least 100,000
-// samples a second.
+// repair at most 1.2 times a kernel copy of the same bytes to the same disk
+// (RepairIt's x_kernel_copy); the walk recognising at least 150,000
+// samples a second. Each side fails unless it reached the file's end.
 
 #include "BenchFailure.h"
 #include "mkrec_writers.h"
@@ -15,6 +16,7 @@
 #include "track/BinaryFile.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -142,6 +144,25 @@ void CopyItsBytesInTheKernel(benchmark::State& state)
     }
 }
 
+// The file ends inside a sample: a walk that recognised every sample ends
+// within the last picture's size of it, never a megabyte before.
+constexpr std::uint64_t kLastSampleAtMost = 1u << 20;
+
+double KernelCopySeconds()
+{
+    const std::string copy = (Folder() / "copy.mp4").string();
+    const auto start = std::chrono::steady_clock::now();
+    {
+        BinaryFile file(Damaged());
+        PartialFile out(copy);
+        if (!out.CopyFrom(file.Descriptor(), 0, file.Size()) || !out.Commit())
+            return 0;
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    fs::remove(copy);
+    return seconds;
+}
+
 void RepairIt(benchmark::State& state)
 {
     if (!HaveFiles(state))
@@ -150,19 +171,30 @@ void RepairIt(benchmark::State& state)
     request.damaged = Damaged();
     request.reference = (Folder() / "reference.mp4").string();
     RepairReport report;
+    double seconds = 0;
+    std::uintmax_t written = 0;
     for (auto _ : state) {
         report = {};
+        const auto start = std::chrono::steady_clock::now();
         const std::string error = RepairRecording(request, report);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (!error.empty()) {
             FailBenchmark(state, error);
-            break;
+            return;
         }
         state.PauseTiming();
+        written = fs::file_size(report.output);
         fs::remove(report.output);
         state.ResumeTiming();
     }
+    if (written + kLastSampleAtMost < kDamagedSize)
+        FailBenchmark(state, "the repaired recording holds " + std::to_string(written) + " bytes of " +
+                                 std::to_string(kDamagedSize) + ": " + report.stop);
     state.counters["pictures"] = double(report.pictures);
     state.counters["minutes"] = report.videoSeconds / 60;
+    // The baseline, in the same run: the kernel copying the same bytes to the same disk.
+    if (const double copy = KernelCopySeconds(); copy > 0)
+        state.counters["x_kernel_copy"] = seconds / double(state.iterations()) / copy;
 }
 
 // The walk alone: samples recognised a second.
@@ -183,6 +215,11 @@ void WalkIt(benchmark::State& state)
         const MediaWalk walk = WalkMedia(file, *tmpl, extent.mediaStart, extent.mediaEnd);
         samples = walk.samples.size();
         benchmark::DoNotOptimize(samples);
+        if (walk.keptEnd + kLastSampleAtMost < extent.mediaEnd) {
+            FailBenchmark(state, "the walk stopped " + std::to_string(extent.mediaEnd - walk.keptEnd) +
+                                     " bytes before the end: " + walk.stop);
+            return;
+        }
     }
     state.counters["samples"] = double(samples);
     state.counters["samples_per_second"] = benchmark::Counter(double(samples) * double(state.iterations()), benchmark::Counter::kIsRate);

@@ -3,7 +3,9 @@
 // The window's event loop is timed by a 1 ms timer; its longest gap is the
 // longest stall. Measured as the window does it (the reads in the
 // background), next to the same reads made on the window's thread, in turns
-// in one run. Usage: stall_bench FOLDER [ROUNDS] (made by stall_bench.sh).
+// in one run. Usage: stall_bench FOLDER [ROUNDS] [HOSTILE] (made by
+// stall_bench.sh): HOSTILE, a recording of FOLDER that must be in the drive
+// drawn (its reading is timed with the rest), or the run fails.
 
 #include "MapPage.h"
 #include "Median.h"
@@ -79,6 +81,7 @@ struct Opening {
     double open = 0;   // the double click: the pictures opened, standing on their first frames
     double after = 0;  // the longest stall after it, until the drive is on the map
     std::size_t drive = 0;  // the recordings in the drive drawn; 0 when none was
+    std::vector<std::string> drawn;  // their paths
 };
 
 // The window opens the first recording: the picture, then the track and the
@@ -100,6 +103,8 @@ Opening OpenAsTheWindowDoes(const char* folder)
         drawn.wait(120000);
     stalls.after = watch.Stop();
     stalls.drive = drawn.isEmpty() ? 0 : dlg->DriveShown().size();
+    if (!drawn.isEmpty())
+        stalls.drawn = dlg->DriveShown();
     return stalls;
 }
 
@@ -138,6 +143,18 @@ bool SameDriveRead(std::size_t background, std::size_t windowThread)
     return false;
 }
 
+// The hostile recording must have been read with the drive, or its cost was not timed.
+bool HostileRead(const Opening& stalls, const char* hostile)
+{
+    if (!hostile)
+        return true;
+    for (const std::string& path : stalls.drawn)
+        if (path.ends_with(std::string("/") + hostile))
+            return true;
+    std::fprintf(stderr, "stall_bench: %s is not in the drive drawn: its reading was not timed\n", hostile);
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -147,7 +164,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     if (argc < 2) {
-        std::fputs("usage: stall_bench FOLDER [ROUNDS]\n", stderr);
+        std::fputs("usage: stall_bench FOLDER [ROUNDS] [HOSTILE]\n", stderr);
         return 64;
     }
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 3;
@@ -164,7 +181,7 @@ int main(int argc, char** argv)
         std::size_t driveOnWindowThread = 0;
         windowThread.push_back(OpenOnTheWindowThread(argv[1], driveOnWindowThread));
         drive = stalls.drive;
-        if (!SameDriveRead(drive, driveOnWindowThread))
+        if (!SameDriveRead(drive, driveOnWindowThread) || !HostileRead(stalls, argc > 3 ? argv[3] : nullptr))
             return 1;
     }
     std::printf("recordings in the drive shown: %zu\n", drive);

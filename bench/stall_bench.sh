@@ -9,7 +9,8 @@ bench/drive_bench.sh "$build" "$count" 1 > /dev/null
 dir="$build/bench/stall"
 rm -rf "$dir" && mkdir -p "$dir"
 for f in "$build/bench/drive/rec/"*; do ln -s "$(realpath "$f")" "$dir/"; done
-if "$build/tools/mkrec" hostile "$dir/A61231235900_9999.MOV" --kind million > /dev/null 2>&1; then
-  echo "with a hostile recording in the list"
-fi
-DUALDASH_AUDIO_OUTPUT=null QT_QPA_PLATFORM=offscreen "$build/bench/stall_bench" "$dir" "${3:-3}"
+# Named half a minute into the drive's first recording: a recording of the
+# drive, whose route is read while the stall is timed.
+hostile=A60514081530_9999.MOV
+"$build/tools/mkrec" hostile "$dir/$hostile" --kind million > /dev/null
+DUALDASH_AUDIO_OUTPUT=null QT_QPA_PLATFORM=offscreen "$build/bench/stall_bench" "$dir" "${3:-3}" "$hostile"

@@ -24,3 +24,13 @@ inline bool WaitFor(const std::function<bool()>& condition, int ms = kGenerousMs
         QTest::qWait(10);
     }
 }
+
+// QCOMPARE and QVERIFY once the state has come, or the deadline above has
+// passed (then with the values as they are): for states the window reaches
+// in its own time.
+#define WAIT_COMPARE(actual, expected)                                   \
+    do {                                                                 \
+        WaitFor([&] { return (actual) == (expected); });                \
+        QCOMPARE(actual, expected);                                      \
+    } while (false)
+#define WAIT_VERIFY(condition) QVERIFY(WaitFor([&] { return bool(condition); }))

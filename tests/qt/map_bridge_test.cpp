@@ -1,4 +1,5 @@
 #include "MapPage.h"
+#include "WaitFor.h"
 #include "QtTestMain.h"
 #include "map/DlgMap.h"
 
@@ -50,8 +51,8 @@ private slots:
         QCOMPARE(map.geometry(), placeholder.rect());
         QCOMPARE(Evaluate(map, "document.getElementById('map_canvas').style.height").toString(), QString("310px"));
         placeholder.resize(500, 200);
-        QTRY_COMPARE(map.geometry(), placeholder.rect());
-        QTRY_COMPARE(Evaluate(map, "document.getElementById('map_canvas').style.height").toString(), QString("200px"));
+        WAIT_COMPARE(map.geometry(), placeholder.rect());
+        WAIT_COMPARE(Evaluate(map, "document.getElementById('map_canvas').style.height").toString(), QString("200px"));
     }
 
     void drawsALongRouteAsOneLine()

@@ -166,8 +166,10 @@ private slots:
         QVERIFY(WaitFor([&] { return std::abs(dlg.SecondPlayer().GetPosition() - 3.5) < 0.02; }));
         QVERIFY(std::abs(player.property("Position").toLongLong() - 3500000) < 20000);
         player.call("SetPosition", QVariant::fromValue(QDBusObjectPath("/org/dualdash/recording/7")), qlonglong(1000000));
-        QTest::qWait(100);
-        QVERIFY(std::abs(dlg.MainPlayer().GetPosition() - 3.5) < 0.02);  // another track: ignored
+        // Another track: ignored. The call has returned, so the window has
+        // handled it: a seek it had made would be pending or done.
+        QVERIFY(!dlg.MainPlayer().SeekPending());
+        QVERIFY(std::abs(dlg.MainPlayer().GetPosition() - 3.5) < 0.02);
 
         player.setProperty("Rate", 2.0);
         QCOMPARE(dlg.MainPlayer().GetRate(), 2.0);

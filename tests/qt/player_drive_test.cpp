@@ -223,7 +223,7 @@ private slots:
         watch(dlg->MainPlayer(), front);
         watch(dlg->SecondPlayer(), rear);
         emit dlg->ListView()->rowDoubleClicked(0);
-        QTRY_VERIFY_WITH_TIMEOUT(dlg->CurrentIndex() == kFiles - 1 && dlg->MainPlayer().GetState() == Stopped, 30000);
+        QVERIFY(WaitFor([&] { return dlg->CurrentIndex() == kFiles - 1 && dlg->MainPlayer().GetState() == Stopped; }, 30000));
         for (const std::set<int>* seen : {&front, &rear}) {
             for (int i = 1; i < kFiles; ++i) {
                 QVERIFY2(seen->count(i * kFrames - 1), qPrintable(QString("last picture %1").arg(i * kFrames - 1)));
@@ -236,7 +236,7 @@ private slots:
     {
         auto dlg = Playing(1);
         QVERIFY(WaitForMapPage(*dlg->MapView()));
-        QTRY_COMPARE(Evaluate(dlg->MapView(), "drive ? drive.current : -1").toInt(), 1);
+        WAIT_COMPARE(Evaluate(dlg->MapView(), "drive ? drive.current : -1").toInt(), 1);
         QCOMPARE(dlg->DriveShown().size(), std::size_t(3));
         const QVariantList counts = Evaluate(dlg->MapView(), "drive.recordings.map(function (r) { return r.length; })").toList();
         QCOMPARE(counts.size(), 3);
@@ -246,7 +246,7 @@ private slots:
         QCOMPARE(Evaluate(dlg->MapView(), "var n = 0; driveLayer.eachLayer(function () { ++n; }); n").toInt(), 2);
         // The recording a minute later is a drive of its own.
         emit dlg->ListView()->rowDoubleClicked(3);
-        QTRY_COMPARE(Evaluate(dlg->MapView(), "drive.recordings.length").toInt(), 1);
+        WAIT_COMPARE(Evaluate(dlg->MapView(), "drive.recordings.length").toInt(), 1);
         QCOMPARE(Evaluate(dlg->MapView(), "drive.current").toInt(), 0);
     }
 
@@ -254,22 +254,22 @@ private slots:
     {
         auto dlg = Playing(0);
         QVERIFY(WaitForMapPage(*dlg->MapView()));
-        QTRY_COMPARE(Evaluate(dlg->MapView(), "drive ? drive.recordings.length : 0").toInt(), 3);
-        QTRY_VERIFY(Evaluate(dlg->MapView(), "!!window.dualdashBridge").toBool());
+        WAIT_COMPARE(Evaluate(dlg->MapView(), "drive ? drive.recordings.length : 0").toInt(), 3);
+        WAIT_VERIFY(Evaluate(dlg->MapView(), "!!window.dualdashBridge").toBool());
         // A click where the third recording's fifth point lies, through the
         // page's own click handler and Qt's web channel.
         const int slot = Evaluate(dlg->MapView(), "drive.recordings[2][4].slot").toInt();
         QVERIFY(slot > 0);
         Evaluate(dlg->MapView(), "map.setView(drive.recordings[2][4].latLng, 17, {animate: false});"
                                  "seekToNearestRoutePoint({latlng: drive.recordings[2][4].latLng}); 0");
-        QTRY_COMPARE(dlg->CurrentIndex(), 2);
-        QTRY_VERIFY(std::abs(dlg->MainPlayer().GetPosition() - slot / 10.0) < 0.2);
-        QTRY_COMPARE(Evaluate(dlg->MapView(), "drive.current").toInt(), 2);
+        WAIT_COMPARE(dlg->CurrentIndex(), 2);
+        WAIT_VERIFY(std::abs(dlg->MainPlayer().GetPosition() - slot / 10.0) < 0.2);
+        WAIT_COMPARE(Evaluate(dlg->MapView(), "drive.current").toInt(), 2);
         // Within the playing recording: a seek, no reopening.
         const int earlier = Evaluate(dlg->MapView(), "drive.recordings[2][1].slot").toInt();
         dlg->SeekToRoutePoint(2, earlier);
         QCOMPARE(dlg->CurrentIndex(), 2);
-        QTRY_VERIFY(std::abs(dlg->MainPlayer().GetPosition() - earlier / 10.0) < 0.2);
+        WAIT_VERIFY(std::abs(dlg->MainPlayer().GetPosition() - earlier / 10.0) < 0.2);
         dlg->SeekToRoutePoint(7, 10);  // no such recording in the drive
         dlg->SeekToRoutePoint(0, -5);
         QCOMPARE(dlg->CurrentIndex(), 2);
@@ -282,18 +282,18 @@ private slots:
             QVERIFY(WaitForMapPage(*dlg->MapView()));
             QVERIFY(!dlg->SpeedColours());
             dlg->SetSpeedColours(true);
-            QTRY_VERIFY(Evaluate(dlg->MapView(), "speedColours").toBool());
-            QTRY_VERIFY(Evaluate(dlg->MapView(), "!!document.querySelector('.speed-legend')").toBool());
+            WAIT_VERIFY(Evaluate(dlg->MapView(), "speedColours").toBool());
+            WAIT_VERIFY(Evaluate(dlg->MapView(), "!!document.querySelector('.speed-legend')").toBool());
             dlg->SetSpeedUnit(SpeedDash::SpeedUnit::Mph);  // the legend follows the unit shown
-            QTRY_VERIFY(Evaluate(dlg->MapView(), "document.querySelector('.speed-legend').innerText").toString().contains("mph"));
+            WAIT_VERIFY(Evaluate(dlg->MapView(), "document.querySelector('.speed-legend').innerText").toString().contains("mph"));
         }
         auto dlg = Playing(0);
         QVERIFY(dlg->SpeedColours());
         QVERIFY(WaitForMapPage(*dlg->MapView()));
-        QTRY_VERIFY(Evaluate(dlg->MapView(), "speedColours").toBool());
-        QTRY_COMPARE(Evaluate(dlg->MapView(), "speedUnit.name").toString(), QString("mph"));
+        WAIT_VERIFY(Evaluate(dlg->MapView(), "speedColours").toBool());
+        WAIT_COMPARE(Evaluate(dlg->MapView(), "speedUnit.name").toString(), QString("mph"));
         dlg->SetSpeedUnit(SpeedDash::SpeedUnit::Kmh);
-        QTRY_COMPARE(Evaluate(dlg->MapView(), "speedUnit.name").toString(), QString("km/h"));
+        WAIT_COMPARE(Evaluate(dlg->MapView(), "speedUnit.name").toString(), QString("km/h"));
     }
 
     // The skin's right-click menu, driven through the menu: the unit, the

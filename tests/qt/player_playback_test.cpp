@@ -201,7 +201,7 @@ private slots:
         QCOMPARE(Evaluate(dlg->MapView(), "markersArray.length").toInt(), 30);
         QCOMPARE(Evaluate(dlg->MapView(), "polyLine.getLatLngs().length").toInt(), 30);
         QVERIFY(dlg->Button(1026)->isEnabled());
-        QTRY_COMPARE(dlg->Button(1008)->text(), QString("Pause"));
+        WAIT_COMPARE(dlg->Button(1008)->text(), QString("Pause"));
     }
 
     void displaysFollowTheSlotUnderTheCursor()

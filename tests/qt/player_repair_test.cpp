@@ -269,7 +269,7 @@ private slots:
         QVERIFY(route.positions >= whole.positions && route.positions <= whole.positions + 1);
         QCOMPARE(route.firstLatitude, whole.firstLatitude);
         QVERIFY(WaitForMapPage(*dlg->MapView()));
-        QTRY_COMPARE(Evaluate(dlg->MapView(), "polyLine.getLatLngs().length").toInt(), route.positions);
+        WAIT_COMPARE(Evaluate(dlg->MapView(), "polyLine.getLatLngs().length").toInt(), route.positions);
         QCOMPARE(Evaluate(dlg->MapView(), "polyLine.getLatLngs()[0].lat.toFixed(6)").toString(), whole.firstLatitude);
         // Its pictures, numbered as recorded, reach the view one after another.
         QVERIFY(WaitFor([&] { return shown.size() >= 10; }));

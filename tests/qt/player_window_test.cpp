@@ -106,7 +106,7 @@ private slots:
                          Qt::LeftButton, {});
         QApplication::sendEvent(&dlg, &move);
         QTest::mouseRelease(&dlg, Qt::LeftButton, {}, QPoint(440, 32));
-        QTRY_COMPARE(dlg.pos(), start + QPoint(40, 20));
+        WAIT_COMPARE(dlg.pos(), start + QPoint(40, 20));
         // A press on a control does not drag.
         const QPoint before = dlg.pos();
         QTest::mousePress(dlg.SpeedText(), Qt::LeftButton, {}, QPoint(5, 5));
@@ -284,7 +284,7 @@ private slots:
         QVERIFY(dlg.ImportProgress()->text().endsWith(QString(" of %1 files").arg(kFiles)));
         bool answered = false;  // an event handled while the import goes on
         QTimer::singleShot(0, &dlg, [&] { answered = dlg.Importing(); });
-        QTRY_VERIFY_WITH_TIMEOUT(!dlg.Importing(), 60000);
+        QVERIFY(WaitFor([&] { return !dlg.Importing(); }, 60000));
         QVERIFY(answered);
         QVERIFY(!dlg.ImportProgress()->isVisible());
         QCOMPARE(ListNames(dlg.ListView()), names);  // by time, which is the order they were written in

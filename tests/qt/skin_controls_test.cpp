@@ -193,7 +193,7 @@ private slots:
         QTest::mousePress(slider, Qt::LeftButton, {}, QPoint(click, 4));
         QCOMPARE(moving.count(), 0);  // delivered after the handler, as a posted message
         QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(click, 4));
-        QTRY_COMPARE(moved.count(), 1);
+        WAIT_COMPARE(moved.count(), 1);
         QCOMPARE(moving.count(), 1);
         QCOMPARE(slider->GetPos(), 53);  // (358 - 9) / 6.57
         QCOMPARE(moving.at(0).at(0).toInt(), 1023);
@@ -235,7 +235,7 @@ private slots:
         slider->SetPos(95);
         QTest::keyClick(slider, Qt::Key_PageDown);
         QCOMPARE(slider->GetPos(), 100);
-        QTRY_COMPARE(moved.count(), 7);
+        WAIT_COMPARE(moved.count(), 7);
         QCOMPARE(moved.last().at(1).toInt(), 100);
     }
 

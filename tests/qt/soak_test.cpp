@@ -8,6 +8,7 @@
 // 120th recordings against that of the last forty.
 
 #include "MediaFiles.h"
+#include "WaitFor.h"
 #include "PlayerTestMain.h"
 #include "app/PlayerDlg.h"
 #include "skin/SkinListCtrl.h"
@@ -52,7 +53,7 @@ private slots:
         dlg.SetMessageHook([](const QString& text, bool) { QFAIL(qPrintable(text)); });
         dlg.show();
         dlg.ImportFolder(folder);
-        QTRY_COMPARE(dlg.Recordings().GetCount(), kCount);
+        WAIT_COMPARE(dlg.Recordings().GetCount(), kCount);
         std::vector<int> reached;
         std::vector<long> resident;  // at the start of each recording
         emit dlg.ListView()->rowDoubleClicked(0);
