@@ -38,7 +38,7 @@ test-package: package demo
 # The core again under AddressSanitizer and UndefinedBehaviorSanitizer (clang),
 # with each fuzz target run briefly from its seeds.
 test-san: deps
-	CC=clang CXX=clang++ cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+	CC=clang CXX=clang++ cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
 	  -DDUALDASH_WERROR=ON -DDUALDASH_SANITIZE=ON -DDUALDASH_CORE_ONLY=ON -DDUALDASH_FUZZ=ON \
 	  -DDUALDASH_FUZZ_SECONDS=$(FUZZ_SECONDS)
 	cmake --build $(SAN_BUILD)

@@ -171,9 +171,14 @@ void RepairIt(benchmark::State& state)
     request.damaged = Damaged();
     request.reference = (Folder() / "reference.mp4").string();
     RepairReport report;
-    double seconds = 0;
+    double seconds = 0, copying = 0;
     std::uintmax_t written = 0;
     for (auto _ : state) {
+        // The baseline in turns with the repair: the kernel copying the same
+        // bytes to the same disk.
+        state.PauseTiming();
+        copying += KernelCopySeconds();
+        state.ResumeTiming();
         report = {};
         const auto start = std::chrono::steady_clock::now();
         const std::string error = RepairRecording(request, report);
@@ -192,9 +197,8 @@ void RepairIt(benchmark::State& state)
                                  std::to_string(kDamagedSize) + ": " + report.stop);
     state.counters["pictures"] = double(report.pictures);
     state.counters["minutes"] = report.videoSeconds / 60;
-    // The baseline, in the same run: the kernel copying the same bytes to the same disk.
-    if (const double copy = KernelCopySeconds(); copy > 0)
-        state.counters["x_kernel_copy"] = seconds / double(state.iterations()) / copy;
+    if (copying > 0)
+        state.counters["x_kernel_copy"] = seconds / copying;
 }
 
 // The walk alone: samples recognised a second.
@@ -230,7 +234,7 @@ void WalkIt(benchmark::State& state)
 BENCHMARK(ReadItsBytes)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(CopyItsBytes)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(CopyItsBytesInTheKernel)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(RepairIt)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(RepairIt)->Unit(benchmark::kMillisecond)->Iterations(6);
 BENCHMARK(WalkIt)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)

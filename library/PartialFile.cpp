@@ -137,6 +137,12 @@ bool PartialFile::WriteAt(const void* bytes, std::size_t count, std::uint64_t of
     return true;
 }
 
+void PartialFile::StartWriting()
+{
+    if (fd_ >= 0)
+        ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);  // a hint: its failure changes nothing
+}
+
 bool PartialFile::TruncateTo(std::uint64_t size)
 {
     if (fd_ < 0)

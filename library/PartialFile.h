@@ -33,6 +33,9 @@ public:
     bool WriteAt(const void* bytes, std::size_t count, std::uint64_t offset);
     // What lies past `size` dropped; the next Write goes at the new end.
     bool TruncateTo(std::uint64_t size);
+    // The disk starts on what has been written so far, while the writer goes
+    // on: Commit then waits for less.
+    void StartWriting();
     // Synced, given the usual permissions, and renamed to the target; over an
     // existing target only when `replace`.
     bool Commit(bool replace = true);

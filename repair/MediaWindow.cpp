@@ -26,7 +26,7 @@ bool MediaWindow::HandOver(std::uint64_t upTo)
         std::uint64_t next = upTo;
         if (handed_ >= start_ && handed_ < bufferEnd) {
             next = std::min(upTo, bufferEnd);
-            refused_ = !sink_->Take(buffer_.data() + (handed_ - start_), static_cast<std::size_t>(next - handed_));
+            refused_ = !sink_->Take(handed_, buffer_.data() + (handed_ - start_), static_cast<std::size_t>(next - handed_));
         } else {
             if (start_ > handed_ && start_ < upTo)
                 next = start_;  // unread up to the buffer, which then hands over the rest

@@ -13,8 +13,10 @@ class BinaryFile;
 class MediaSink {
 public:
     virtual ~MediaSink() = default;
-    // Bytes the window read; false: they could not be taken, the walk stops.
-    virtual bool Take(const std::uint8_t* bytes, std::size_t count) = 0;
+    // Bytes the window read, `count` of them from `from` in the file, right
+    // after reading them (a kernel copy finds them in the page cache);
+    // false: they could not be taken, the walk stops.
+    virtual bool Take(std::uint64_t from, const std::uint8_t* bytes, std::size_t count) = 0;
     // Bytes it passed over without reading (a sample larger than the window):
     // `count` bytes of the file from `from`.
     virtual bool TakeUnread(std::uint64_t from, std::uint64_t count) = 0;

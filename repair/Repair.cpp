@@ -1,5 +1,6 @@
 #include "Repair.h"
 
+#include "CopiedBehind.h"
 #include "KeptIndex.h"
 #include "RepairTemplate.h"
 #include "RepairedIndex.h"
@@ -335,21 +336,6 @@ std::string NotTheSameCamera(const std::string& reference, const std::string& da
            fs::path(damaged).filename().string() + ": not a recording of the same camera";
 }
 
-// The bytes the walk reads, written as it reads them.
-class WrittenAsWalked : public MediaSink {
-public:
-    WrittenAsWalked(PartialFile& out, BinaryFile& file) : out_(out), file_(file) {}
-    bool Take(const std::uint8_t* bytes, std::size_t count) override { return out_.Write(bytes, count); }
-    bool TakeUnread(std::uint64_t from, std::uint64_t count) override
-    {
-        return out_.CopyFrom(file_.Descriptor(), from, count);
-    }
-
-private:
-    PartialFile& out_;
-    BinaryFile& file_;
-};
-
 // The media data's box header, 16 bytes: a 64-bit size when the data needs
 // one, else an empty free box before a 32-bit header (the room was kept
 // before the size was known).
@@ -381,11 +367,14 @@ std::string WalkAndWrite(BinaryFile& file, const MediaExtent& extent, const Repa
     const ByteString room(kHeaderRoom, 0);
     if (!out.IsOpen() || !out.Write(ftyp.data(), ftyp.size()) || !out.Write(room.data(), room.size()))
         return report.output + ": " + out.Error();
-    WrittenAsWalked sink(out, file);
-    const MediaWalk walk = WalkMedia(file, tmpl, extent.mediaStart, extent.mediaEnd, request.progress, &sink);
-    if (walk.cancelled)
+    CopiedBehind copy(out, file.Descriptor());
+    const MediaWalk walk = WalkMedia(file, tmpl, extent.mediaStart, extent.mediaEnd, request.progress, &copy);
+    if (walk.cancelled) {
+        copy.Abandon();
         return "cancelled";
-    if (walk.sinkRefused)
+    }
+    const bool copied = copy.Finish();
+    if (walk.sinkRefused || !copied)
         return report.output + ": " + out.Error();
     Summarise(tmpl, walk, report);
     if (report.pictures == 0)

@@ -17,8 +17,9 @@ namespace {
 class Collected : public MediaSink {
 public:
     Collected(const std::string& file, std::size_t refuseAfter = SIZE_MAX) : file_(ReadFile(file)), refuseAfter_(refuseAfter) {}
-    bool Take(const std::uint8_t* bytes, std::size_t count) override
+    bool Take(std::uint64_t from, const std::uint8_t* bytes, std::size_t count) override
     {
+        EXPECT_EQ(file_.substr(from, count), std::string(reinterpret_cast<const char*>(bytes), count));
         read += count;
         return Append(std::string(reinterpret_cast<const char*>(bytes), count));
     }

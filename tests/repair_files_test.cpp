@@ -2,6 +2,7 @@
 // chosen bytes: what dashtrack says of them, and what a repair keeps.
 
 #include "BurntFrames.h"
+#include "FullDisk.h"
 #include "SharedFixtures.h"
 #include "repair/Repair.h"
 
@@ -621,6 +622,34 @@ TEST_F(RepairFiles, CancelledRepairLeavesNothingBehind)
     EXPECT_EQ(RepairRecording(request, report), "");
     EXPECT_EQ(ReadFile(repaired), first);
     EXPECT_EQ(Names(*dir_ / "cancel"), (std::vector<std::string>{"damaged.mp4", "damaged.repaired.mp4", "reference.mp4"}));
+}
+
+// A disk that fills up while the media data is copied (by the copy that
+// runs behind the walk): the repair stops there, says so and leaves no file.
+TEST_F(RepairFiles, AFullDiskEndsTheRepairWithNothingLeft)
+{
+    const std::string whole = Write("full/whole.mp4", "--layout gpmf --index-last");
+    const std::string reference = Write("full/reference.mp4", "--layout gpmf", "h264.mov", 6);
+    RepairRequest request;
+    request.damaged = Cut(whole, ReadFile(whole).size() * 3 / 4, "full/damaged.mp4");
+    request.reference = reference;
+    ASSERT_GT(fs::file_size(request.damaged), 256u << 10);
+    const std::string disk = *dir_ / "full/disk";
+    FullDisk full(disk, "128k");
+    if (!full.Mounted())
+        GTEST_SKIP() << "no file system could be mounted (not root): the full disk is left out";
+    request.output = disk;
+    double told = 0;
+    request.progress = [&](double share) {
+        told = share;
+        return true;
+    };
+    RepairReport report;
+    const std::string error = RepairRecording(request, report);
+    EXPECT_NE(error.find("No space left on device"), std::string::npos) << error;
+    EXPECT_EQ(Names(disk), std::vector<std::string>{});
+    // It stopped when the copy failed, not at the end of the walk.
+    EXPECT_LT(told, 1.0);
 }
 
 // Bytes made to mislead (random data, sizes claiming more than the file

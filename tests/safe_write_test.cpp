@@ -1,10 +1,10 @@
 // Files written whole or not at all, and an output never one of the inputs.
 
+#include "FullDisk.h"
 #include "TestFiles.h"
 #include "library/SafeWrite.h"
 
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 #include <unistd.h>
 
 namespace {
@@ -22,34 +22,6 @@ auto Text(const std::string& text)
 {
     return [text](std::ostream& out) { out << text; };
 }
-
-// A tiny file system filled to the last byte, while the test runs as root
-// (as CI does); none otherwise.
-class FullDisk {
-public:
-    explicit FullDisk(const std::string& folder) : folder_(folder)
-    {
-        std::filesystem::create_directories(folder);
-        mounted_ = mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=16k") == 0;
-    }
-    ~FullDisk()
-    {
-        if (mounted_)
-            umount(folder_.c_str());
-    }
-    bool Mounted() const { return mounted_; }
-    void Fill() const
-    {
-        std::ofstream filler(folder_ + "/filler", std::ios::binary);
-        const std::string block(1024, 'x');
-        while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush()) {
-        }
-    }
-
-private:
-    std::string folder_;
-    bool mounted_ = false;
-};
 
 }  // namespace
 
