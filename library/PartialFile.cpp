@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -108,26 +109,25 @@ bool PartialFile::Fail(int number)
 
 bool PartialFile::Write(const void* bytes, std::size_t count)
 {
-    if (fd_ < 0)
-        return false;
-    for (std::size_t done = 0; done < count;) {
-        const ssize_t n = ::write(fd_, static_cast<const char*>(bytes) + done, count - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return Fail(n < 0 ? errno : ENOSPC);
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
+    return WriteAll(bytes, count, [this](const char* from, std::size_t size, std::size_t) {
+        return ::write(fd_, from, size);
+    });
 }
 
 bool PartialFile::WriteAt(const void* bytes, std::size_t count, std::uint64_t offset)
 {
+    return WriteAll(bytes, count, [this, offset](const char* from, std::size_t size, std::size_t done) {
+        return ::pwrite(fd_, from, size, static_cast<off_t>(offset + done));
+    });
+}
+
+bool PartialFile::WriteAll(const void* bytes, std::size_t count,
+                           const std::function<ssize_t(const char*, std::size_t, std::size_t)>& write)
+{
     if (fd_ < 0)
         return false;
     for (std::size_t done = 0; done < count;) {
-        const ssize_t n = ::pwrite(fd_, static_cast<const char*>(bytes) + done, count - done,
-                                   static_cast<off_t>(offset + done));
+        const ssize_t n = write(static_cast<const char*>(bytes) + done, count - done, done);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)

@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <sys/types.h>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,10 @@ public:
 
 private:
     bool Fail(int number);
+    // `write` (of `size` bytes at `from`, `done` written before them) until
+    // all `count` are written or it fails.
+    bool WriteAll(const void* bytes, std::size_t count,
+                  const std::function<ssize_t(const char*, std::size_t, std::size_t)>& write);
 
     std::string target_, partial_;
     int fd_ = -1;

@@ -336,23 +336,19 @@ std::string NotTheSameCamera(const std::string& reference, const std::string& da
            fs::path(damaged).filename().string() + ": not a recording of the same camera";
 }
 
-// The media data's box header, 16 bytes: a 64-bit size when the data needs
-// one, else an empty free box before a 32-bit header (the room was kept
-// before the size was known).
+// The media data's box header in the 16 bytes kept for it before its size
+// was known: a 64-bit size when the data needs one, else an empty free box
+// before a 32-bit header.
 ByteString MediaHeaderOf16(std::uint64_t payload)
 {
-    ByteString b;
-    if (payload + 8 <= UINT32_MAX) {
-        PutU32(b, 8);
-        b.insert(b.end(), {'f', 'r', 'e', 'e'});
-        PutU32(b, static_cast<std::uint32_t>(payload + 8));
-        b.insert(b.end(), {'m', 'd', 'a', 't'});
-    } else {
-        PutU32(b, 1);
-        b.insert(b.end(), {'m', 'd', 'a', 't'});
-        PutU64(b, payload + 16);
-    }
-    return b;
+    ByteString b = MediaHeader(payload);
+    if (b.size() == 16)
+        return b;
+    ByteString free;
+    PutU32(free, 8);
+    free.insert(free.end(), {'f', 'r', 'e', 'e'});
+    free.insert(free.end(), b.begin(), b.end());
+    return free;
 }
 
 // One pass over the damaged file: the media data is written as the walk
