@@ -4,6 +4,7 @@
 // the positions dashtrack reads from the recordings, at their UTC times.
 
 #include "DashtrackRun.h"
+#include "FullDisk.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -334,17 +335,16 @@ TEST_F(ExportFiles, AFailedWriteIsSaid)
     }
     TempDir dir;
     const std::string full = dir / "full";
-    std::filesystem::create_directories(full);
-    if (RunTool("mount", "-t tmpfs -o size=16k tmpfs " + Quote(full)) != 0)
+    FullDisk disk(full);
+    if (!disk.Mounted())
         GTEST_SKIP() << "no file system could be mounted (not root): the full disk is left out";
     WriteFile(full + "/drive.csv", "the previous export");
-    RunTool("dd", "if=/dev/zero of=" + Quote(full + "/filler") + " bs=1k count=64");
+    disk.Fill();
     const CommandResult run = RunSaying(DashtrackExport("--output " + Quote(full + "/drive.csv") + " " + drive));
     const std::string kept = ReadFile(full + "/drive.csv");
     std::vector<std::string> left;
     for (const auto& entry : std::filesystem::directory_iterator(full))
         left.push_back(entry.path().filename().string());
-    RunTool("umount", Quote(full));
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.out.find("No space left on device"), std::string::npos) << run.out;
     EXPECT_EQ(kept, "the previous export");

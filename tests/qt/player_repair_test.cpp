@@ -20,6 +20,9 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <chrono>
+#include <optional>
+#include <sched.h>
+#include <sys/mount.h>
 #include <set>
 #include <thread>
 
@@ -93,6 +96,36 @@ QString PictureSize(const QString& path)
     probe.waitForFinished(-1);
     return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
 }
+
+// A folder nobody may write into while this lives, as a locked card is: its
+// permissions taken away, and for root, whom they do not stop, a read-only
+// mount of it over itself, in a mount namespace of the test's own where the
+// system allows one.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const QString& path) : path_(path.toStdString())
+    {
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
+        if (!QFileInfo(path).isWritable())
+            return;
+        unshare(CLONE_NEWNS);  // else the mount is made where everyone sees it, and taken down below
+        mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr);
+        mounted_ = mount(path_.c_str(), path_.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+                   mount(nullptr, path_.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+    }
+    ~ReadOnlyFolder()
+    {
+        if (mounted_)
+            umount(path_.c_str());
+        QFile::setPermissions(QString::fromStdString(path_), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+private:
+    std::string path_;
+    bool mounted_ = false;
+};
 
 QAbstractButton* ButtonOf(QMessageBox& box, const QString& text)
 {
@@ -418,12 +451,10 @@ private slots:
         const QString damaged = Damaged(here + "/GH010002.MP4", 1, Cut::InsideIndex);
         QVERIFY(!damaged.isEmpty());
         const QString reference = Mkrec(dir_.filePath("references/GH010001.MP4"), 0);
+        std::optional<ReadOnlyFolder> locked;
         if (written == "elsewhere") {
-            QFile::setPermissions(here, QFile::ReadOwner | QFile::ExeOwner);
-            if (QFileInfo(here).isWritable()) {
-                QFile::setPermissions(here, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-                QSKIP("this user writes into any folder");
-            }
+            locked.emplace(here);
+            QVERIFY2(!QFileInfo(here).isWritable(), "the folder could not be locked");
         }
         const QStringList contents = Contents(here);
         const QByteArray before = Slurp(damaged);
@@ -450,7 +481,7 @@ private slots:
             QVERIFY(QFileInfo(repaired).isFile());
             QVERIFY(WaitFor([&] { return dlg->MainPlayer().FileName() == repaired && dlg->TrackReady(); }));
         }
-        QFile::setPermissions(here, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        locked.reset();
         QVERIFY(!said_.join('\n').contains("Play file failed"));
         if (written != folder)
             QCOMPARE(Contents(here), contents);
