@@ -16,6 +16,7 @@
 #include <ctime>
 #include <filesystem>
 #include <regex>
+#include <tuple>
 
 namespace fs = std::filesystem;
 
@@ -34,6 +35,33 @@ std::string WithoutSpaces(std::string text)
 std::string Probe(const std::string& clip, const std::string& entries)
 {
     return Execute("ffprobe -v error -show_entries " + entries + " -of default=noprint_wrappers=1 " + Quote(clip)).out;
+}
+
+// How far `region` of `shown` is from `source` scaled into it: the mean
+// difference of the colours, each averaged over a small block, at a grid of
+// places below the burnt frame numbers (the same in every camera's picture).
+double DistanceFrom(const Picture& shown, const Region& region, const Picture& source)
+{
+    auto blockMean = [](const Picture& p, int x, int y, int half, int channel) {
+        int sum = 0, count = 0;
+        for (int dy = -half; dy <= half; ++dy)
+            for (int dx = -half; dx <= half; ++dx, ++count)
+                sum += p.At(std::clamp(x + dx, 0, p.width - 1), std::clamp(y + dy, 0, p.height - 1))[channel];
+        return double(sum) / count;
+    };
+    double difference = 0;
+    int places = 0;
+    for (int gy = 0; gy < 6; ++gy) {
+        for (int gx = 0; gx < 8; ++gx, ++places) {
+            const int rx = region.width * (2 * gx + 1) / 16, ry = region.height / 4 + region.height * 3 * (2 * gy + 1) / 48;
+            const int sx = rx * source.width / region.width, sy = ry * source.height / region.height;
+            const int half = std::max(1, 3 * source.width / region.width);
+            for (int channel = 0; channel < 3; ++channel)
+                difference += std::abs(blockMean(shown, region.x + rx, region.y + ry, 3 * region.width / source.width + 1, channel) -
+                                       blockMean(source, sx, sy, half, channel));
+        }
+    }
+    return difference / (places * 3);
 }
 
 class ClipFiles : public ::testing::Test {
@@ -171,15 +199,18 @@ TEST_F(ClipFiles, LayoutsPutEachCameraInItsPlace)
         ASSERT_EQ(first.size(), 1u) << c.options;
         EXPECT_EQ(FrameNumber(first[0], c.large), 2 * kRate) << c.options;
         EXPECT_NEAR(FrameNumber(first[0], c.other), 2 * kRate, 1) << c.options;
-        // Which camera is large: its picture, a little below the middle, is the front's or the rear's.
+        // Each region shows its own camera's picture (the cameras film other
+        // scenes), not the other's, nor a second copy of one.
         const bool swapped = c.options.find("--swap") != std::string::npos;
         const Picture front = Pictures(FrontPath(0), {2 * kRate}, 640, 360).at(0);
         const Picture rear = Pictures(*fixtures_ + "/A_R.MP4", {2 * kRate}, 320, 180).at(0);
-        const int x = c.large.x + c.large.width * 3 / 10, y = c.large.y + c.large.height * 8 / 10;
-        const unsigned char* shown = first[0].At(x, y);
-        const unsigned char* expected = swapped ? rear.At(96, 144) : front.At(192, 288);
-        for (int channel = 0; channel < 3; ++channel)
-            EXPECT_NEAR(shown[channel], expected[channel], 40) << c.options;
+        const Picture& large = swapped ? rear : front;
+        const Picture& other = swapped ? front : rear;
+        for (const auto& [region, own, not_] : {std::tuple{c.large, &large, &other}, std::tuple{c.other, &other, &large}}) {
+            const double fromOwn = DistanceFrom(first[0], region, *own), fromOther = DistanceFrom(first[0], region, *not_);
+            EXPECT_LT(fromOwn, 40) << c.options;  // the inset covers a corner of the large picture
+            EXPECT_GT(fromOther, 2 * fromOwn + 10) << c.options;
+        }
         RemoveClip();
     }
 }
