@@ -43,6 +43,16 @@ QStringList Unnamed(const QWidget& window)
 
 }  // namespace
 
+// A widget as a test failure names it: its accessible name, else its class.
+QString Described(QWidget* w)
+{
+    if (!w)
+        return "(none)";
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(w);
+    const QString name = accessible ? accessible->text(QAccessible::Name) : QString();
+    return (name.isEmpty() ? QString(w->metaObject()->className()) : name) + (w->isVisible() ? "" : " (hidden)");
+}
+
 class PlayerAccessTest : public QObject {
     Q_OBJECT
 private:
@@ -85,26 +95,60 @@ private slots:
             QVERIFY2(names.contains(name), name);
     }
 
+    // The controls Tab reaches, pressed as a user presses it, from `first`
+    // round to it again: each one that takes the focus, whatever it is (a
+    // hidden one, the map's page), by its name.
+    static QStringList TabRound(QWidget* first)
+    {
+        first->setFocus(Qt::TabFocusReason);
+        if (!WaitFor([&] { return QApplication::focusWidget() == first; }))
+            return {"(the first control took no focus)"};
+        QStringList met;
+        for (int press = 0; press < 60; ++press) {
+            QWidget* focused = QApplication::focusWidget();
+            met << Described(focused);
+            if (!focused)
+                break;
+            QTest::keyClick(focused, Qt::Key_Tab);
+            if (QApplication::focusWidget() == first)
+                return met;
+        }
+        return met << "(never back to the first)";
+    }
+
+    static QStringList Names(const std::vector<QWidget*>& widgets)
+    {
+        QStringList names;
+        for (QWidget* w : widgets)
+            names << Described(w);
+        return names;
+    }
+
     // Tab goes round the controls in the order they are read, from the
-    // list's header down the transport strip to the window's own buttons.
+    // list's header down the transport strip to the window's own buttons;
+    // what cannot be used is passed over: the volume before a recording
+    // plays, the list while a second camera's view stands in its place.
     void tabVisitsTheControlsInOrder()
     {
         CPlayerDlg dlg;
+        dlg.SetMessageHook([](const QString&, bool) {});
         dlg.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-        const std::vector<QWidget*> expected = {
-            dlg.Button(1005), dlg.Button(1007), dlg.Button(1043), dlg.ListView(), dlg.EventsView(),
-            dlg.Button(1018), dlg.Button(1010), dlg.Button(1008), dlg.Button(1009), dlg.Button(1011),
-            dlg.Button(1039), dlg.Button(1012), dlg.Button(1013), dlg.Button(1026), dlg.Button(1027),
-            dlg.SeekBar(),    dlg.Button(1024), dlg.Button(1025)};
-        std::vector<QWidget*> visited;
-        for (QWidget* w = expected.front(); visited.size() < expected.size(); w = w->nextInFocusChain()) {
-            if (w->window() == &dlg && (w->focusPolicy() & Qt::TabFocus) && !InsideAnother(w) &&
-                std::find(expected.begin(), expected.end(), w) != expected.end())
-                visited.push_back(w);
-            QVERIFY(w->nextInFocusChain() != expected.front() || visited.size() == expected.size());
-        }
-        QVERIFY(visited == expected);
+        dlg.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        const std::vector<QWidget*> header = {dlg.Button(1005), dlg.Button(1007), dlg.Button(1043)};
+        const std::vector<QWidget*> transport = {dlg.Button(1018), dlg.Button(1010), dlg.Button(1008), dlg.Button(1009),
+                                                 dlg.Button(1011), dlg.Button(1039), dlg.Button(1012), dlg.Button(1013)};
+        const std::vector<QWidget*> window = {dlg.SeekBar(), dlg.Button(1024), dlg.Button(1025)};
+        QStringList idle = Names(header);
+        idle << Names({dlg.ListView()}) << Names(transport) << Names(window);
+        QCOMPARE(TabRound(dlg.Button(1005)), idle);
+
+        dlg.ImportFolder(dir_.filePath("pair"));
+        emit dlg.ListView()->rowDoubleClicked(0);
+        QVERIFY(WaitFor([&] { return dlg.MainPlayer().GetState() == Running && dlg.CameraCount() == 2; }));
+        QStringList playing = Names(header);
+        playing << Names(transport) << Names({dlg.Button(1026), dlg.Button(1027)}) << Names(window);
+        QCOMPARE(TabRound(dlg.Button(1005)), playing);
     }
 
     // Play/Pause takes its new name; Play on and Swap are checked or not.
