@@ -12,5 +12,5 @@ for f in "$build/bench/drive/rec/"*; do ln -s "$(realpath "$f")" "$dir/"; done
 # Named half a minute into the drive's first recording: a recording of the
 # drive, whose route is read while the stall is timed.
 hostile=A60514081530_9999.MOV
-"$build/tools/mkrec" hostile "$dir/$hostile" --kind million > /dev/null
+"$build/tools/mkrec" hostile "$dir/$hostile" --kind million --start $((1463213700 + 30)) > /dev/null
 DUALDASH_AUDIO_OUTPUT=null QT_QPA_PLATFORM=offscreen "$build/bench/stall_bench" "$dir" "${3:-3}" "$hostile"

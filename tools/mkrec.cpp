@@ -44,7 +44,7 @@ int Usage()
         "       mkrec demo FOLDER [--seconds N]   card and import folders of consecutive recordings\n"
         "       mkrec cards FOLDER   memory cards laid out as cameras lay them out, with their event and\n"
         "           parking recordings; prints each recording with what its camera meant (none, event, parking)\n"
-        "       mkrec hostile OUT.mp4 --kind overlap|past-end|deep|million [--scale N]   a data track made to\n"
+        "       mkrec hostile OUT.mp4 --kind overlap|past-end|deep|million [--scale N] [--start UNIX]   a data track made to\n"
         "           waste a reader's time (N: seconds of GPMF, levels of nesting or table entries)\n"
         "       mkrec tesla FOLDER --seconds N [--route R [--from S]] [--start UNIXTIME] [--size WxH] [--fps F]\n"
         "           [--kind recent|saved|sentry] [--no-sei] [--frame-numbers] [--damage KIND]   a Tesla's six cameras\n"
@@ -449,7 +449,8 @@ int Run(const std::string& command, const Options& o)
     }
     std::string error;
     if (command == "hostile") {
-        error = WriteHostileMov(out, o.Get("--kind", "overlap"), o.Number("--scale", 0));
+        error = WriteHostileMov(out, o.Get("--kind", "overlap"), o.Number("--scale", 0),
+                                static_cast<std::int64_t>(o.Number("--start", 0)));
     } else if (command == "video") {
         SyntheticVideo video;
         video.seconds = static_cast<int>(o.Number("--seconds", 3));

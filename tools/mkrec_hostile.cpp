@@ -3,6 +3,7 @@
 // file holds, GPMF nested as deep as it goes, and a million small samples.
 // Real GPMF payloads from a route make every byte worth parsing.
 
+#include <algorithm>
 #include "mkrec_camera.h"
 #include "mkrec_route.h"
 #include "mkrec_writers.h"
@@ -150,9 +151,23 @@ Bytes Million(long count)
     return GpmdMovie(table, payload);
 }
 
+// The movie's creation and modification times set to `start` (seconds
+// since 1970), so that the recording falls in a drive of that time.
+void SetMovieTime(Bytes& bytes, std::int64_t start)
+{
+    static const std::uint8_t tag[] = {'m', 'v', 'h', 'd'};
+    const auto at = std::search(bytes.begin(), bytes.end(), std::begin(tag), std::end(tag));
+    if (at == bytes.end() || bytes.end() - at < 16)
+        return;
+    const auto time = static_cast<std::uint32_t>(start + 2082844800);  // from 1904
+    for (std::size_t field : {8u, 12u})  // after the tag: version and flags, then the two times
+        for (int k = 0; k < 4; ++k)
+            at[static_cast<std::ptrdiff_t>(field) + k] = static_cast<std::uint8_t>(time >> (24 - 8 * k));
+}
+
 }  // namespace
 
-std::string WriteHostileMov(const std::string& outPath, const std::string& kind, long scale)
+std::string WriteHostileMov(const std::string& outPath, const std::string& kind, long scale, std::int64_t start)
 {
     Bytes bytes;
     if (kind == "overlap")
@@ -165,6 +180,8 @@ std::string WriteHostileMov(const std::string& outPath, const std::string& kind,
         bytes = Million(scale > 0 ? scale : 1l << 20);
     else
         return "unknown kind " + kind + " (overlap, past-end, deep, million)";
+    if (start > 0)
+        SetMovieTime(bytes, start);
     std::ofstream out(outPath, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return out.good() ? "" : "cannot write " + outPath;

@@ -59,7 +59,8 @@ std::string WriteSideFile(const std::string& outPath, const RecordingSpec& spec)
 // Files made to cost a reader far more than their size: `kind` is overlap,
 // past-end, deep or million (see mkrec_hostile.cpp); `scale` (0: the
 // default) is the seconds of GPMF, the levels of nesting or the entries.
-std::string WriteHostileMov(const std::string& outPath, const std::string& kind, long scale = 0);
+// `start` (seconds since 1970, 0: none): the movie's time.
+std::string WriteHostileMov(const std::string& outPath, const std::string& kind, long scale = 0, std::int64_t start = 0);
 // Side files of today's cameras: "nmea" (plain RMC and GGA lines),
 // "blackvue-gps" (stamped lines), "blackvue-3gf" (accelerometer records),
 // "70mai-log" (GPSData*.txt lines naming spec.recordingName), "fit" (Garmin's
