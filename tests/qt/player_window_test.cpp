@@ -33,6 +33,16 @@ std::vector<std::string> ListNames(CSkinListCtrl* list)
 
 }  // namespace
 
+// Whatever the window had posted to itself before now (the next step of an
+// import, a timer due at once) has been handled: a step of work stopped
+// would have shown by then. A later state, waited for, in place of a sleep.
+bool EventsPostedBeforeNowHandled()
+{
+    bool reached = false;
+    QTimer::singleShot(0, [&reached] { reached = true; });
+    return WaitFor([&] { return reached; });
+}
+
 class PlayerWindowTest : public QObject {
     Q_OBJECT
 private slots:
@@ -298,14 +308,14 @@ private slots:
         QVERIFY(!dlg.Importing());
         QVERIFY(!dlg.ImportProgress()->isVisible());
         const int stoppedAt = dlg.Recordings().GetCount();
-        QTest::qWait(100);
+        QVERIFY(EventsPostedBeforeNowHandled());
         QCOMPARE(dlg.Recordings().GetCount(), stoppedAt);
         dlg.OnBnClickedClear();
         dlg.ImportFolder(folder);
         QTest::keyClick(&dlg, Qt::Key_Escape);
         QVERIFY(!dlg.isVisible());
         const int closedAt = dlg.Recordings().GetCount();
-        QTest::qWait(100);
+        QVERIFY(EventsPostedBeforeNowHandled());
         QCOMPARE(dlg.Recordings().GetCount(), closedAt);
         QVERIFY(closedAt < kFiles);
     }
