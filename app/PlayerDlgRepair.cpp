@@ -294,13 +294,12 @@ void CPlayerDlg::FinishRepair(const std::string& error, const RepairReport& repo
     run->thread.join();
     repairProgress_->hide();
     const bool cancelled = error == kCancelled;
-    if (cancelled)
+    if (cancelled) {
         repairQueue_.clear();  // what was agreed to with it goes too
-    if (cancelled)
         ShowMessage(tr("Repairing %1 was cancelled; nothing was written.").arg(FileName(run->damaged)), false);
-    else if (!error.empty())
+    } else if (!error.empty()) {
         ShowMessage(tr("Repair failed! %1: %2").arg(FileName(run->damaged), QString::fromStdString(error)), true);
-    else {
+    } else {
         const QString repaired = QString::fromStdString(report.output);
         ListRepaired(run->damaged, repaired, run->play);
         if (run->play) {

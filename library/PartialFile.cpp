@@ -9,7 +9,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -109,25 +108,22 @@ bool PartialFile::Fail(int number)
 
 bool PartialFile::Write(const void* bytes, std::size_t count)
 {
-    return WriteAll(bytes, count, [this](const char* from, std::size_t size, std::size_t) {
-        return ::write(fd_, from, size);
-    });
+    return WriteAll(bytes, count, std::nullopt);
 }
 
 bool PartialFile::WriteAt(const void* bytes, std::size_t count, std::uint64_t offset)
 {
-    return WriteAll(bytes, count, [this, offset](const char* from, std::size_t size, std::size_t done) {
-        return ::pwrite(fd_, from, size, static_cast<off_t>(offset + done));
-    });
+    return WriteAll(bytes, count, offset);
 }
 
-bool PartialFile::WriteAll(const void* bytes, std::size_t count,
-                           const std::function<ssize_t(const char*, std::size_t, std::size_t)>& write)
+bool PartialFile::WriteAll(const void* bytes, std::size_t count, std::optional<std::uint64_t> offset)
 {
     if (fd_ < 0)
         return false;
     for (std::size_t done = 0; done < count;) {
-        const ssize_t n = write(static_cast<const char*>(bytes) + done, count - done, done);
+        const char* from = static_cast<const char*>(bytes) + done;
+        const ssize_t n = offset ? ::pwrite(fd_, from, count - done, static_cast<off_t>(*offset + done))
+                                 : ::write(fd_, from, count - done);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)

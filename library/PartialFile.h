@@ -5,8 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
-#include <sys/types.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,10 +50,8 @@ public:
 
 private:
     bool Fail(int number);
-    // `write` (of `size` bytes at `from`, `done` written before them) until
-    // all `count` are written or it fails.
-    bool WriteAll(const void* bytes, std::size_t count,
-                  const std::function<ssize_t(const char*, std::size_t, std::size_t)>& write);
+    // All `count` bytes written where the next Write goes, or at `offset`.
+    bool WriteAll(const void* bytes, std::size_t count, std::optional<std::uint64_t> offset);
 
     std::string target_, partial_;
     int fd_ = -1;

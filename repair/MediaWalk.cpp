@@ -1,6 +1,7 @@
 #include "MediaWalk.h"
 
 #include "AacFrames.h"
+#include "MediaWindow.h"
 #include "SampleShapes.h"
 
 #include "track/BinaryFile.h"

@@ -4,7 +4,6 @@
 // a freeGPS block) until the data ends, a sample is cut off in the middle,
 // or nothing more can be recognised.
 
-#include "MediaWindow.h"
 #include "PictureOrder.h"
 #include "RepairTemplate.h"
 
@@ -14,6 +13,7 @@
 #include <vector>
 
 class BinaryFile;
+class MediaSink;
 
 struct FoundSample {
     std::uint64_t offset = 0;
