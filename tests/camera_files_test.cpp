@@ -21,7 +21,7 @@ namespace {
 constexpr int kFrom = 2;     // the route's first fix is at its second 3
 constexpr int kSeconds = 5;
 
-enum class GScale { None, Counts256, Gpmf, Counts128 };
+enum class GScale { None, Counts256, Gpmf, Counts128, FloatMps2 };
 
 struct Layout {
     const char* name;
@@ -53,6 +53,7 @@ const Layout kLayouts[] = {
     {"nmea-text-no-dollar", "--layout nmea-text --no-dollar", "nmea-track", GScale::None},
     {"seventymai", "--layout 70mai", "70mai", GScale::None, true, 6.0},
     {"gpmf-karma", "--layout gpmf-karma", "gpmf", GScale::Gpmf, true, 0.5, 1.1},
+    {"camm", "--layout camm", "camm", GScale::FloatMps2},
 };
 
 double Stored(double g, GScale scale)
@@ -61,6 +62,7 @@ double Stored(double g, GScale scale)
     case GScale::Counts256: return std::round(g * 256) / 256;
     case GScale::Counts128: return std::round(g * 128) / 128;
     case GScale::Gpmf: return std::round(g * 9.80665 * 100) / 100 / 9.80665;
+    case GScale::FloatMps2: return static_cast<float>(g * 9.80665) / 9.80665;
     case GScale::None: break;
     }
     return 0;
@@ -579,6 +581,57 @@ TEST_F(CameraSideFiles, ExifToolReadsTheSameDronePositions)
         ++compared;
     }
     EXPECT_EQ(compared, kSeconds - 1);
+}
+
+// ExifTool's reading of a camera motion metadata track: each fix (type 6)
+// at its sample's time with its position, its speed and course from its
+// velocity, and its GPS time dating the recording's start; each
+// accelerometer reading (type 3, m/s²) in g at its own time.
+TEST_F(CameraSideFiles, ExifToolReadsTheSameCameraMotionMetadata)
+{
+    const std::string folder = *dir_ / "exif-camm";
+    const std::string path = Write("exif-camm/camm.mp4", "--layout camm");
+    const auto slots = Slots(path);
+    CommandResult run = Execute("exiftool -ee -n -G3 -a -s -SampleTime -GPSDateTime -GPSMeasureMode -GPSLatitude "
+                                "-GPSLongitude -GPSVelocityEast -GPSVelocityNorth -Acceleration " + Quote(path));
+    std::map<int, std::map<std::string, std::string>> docs;
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        std::string doc, tag, colon, value;
+        if (line.rfind("[Doc", 0) == 0 && fields >> doc >> tag >> colon && std::getline(fields >> std::ws, value))
+            docs[std::stoi(doc.substr(4))][tag] = value;
+    }
+    int fixes = 0, readings = 0;
+    std::string firstFixUtc;
+    for (auto& [doc, tags] : docs) {
+        // The slot the sample's time falls in (times are whole tenths here).
+        const Slot& slot = slots.at(std::size_t(std::floor(std::stod(tags["SampleTime"]) * 10 + 1e-6)));
+        if (tags.count("Acceleration")) {
+            std::istringstream xyz(tags["Acceleration"]);
+            double x = 0, y = 0, z = 0;
+            xyz >> x >> y >> z;
+            EXPECT_NEAR(slot.x, x / 9.80665, 1e-6) << "doc " << doc;
+            EXPECT_NEAR(slot.y, y / 9.80665, 1e-6) << "doc " << doc;
+            EXPECT_NEAR(slot.z, z / 9.80665, 1e-6) << "doc " << doc;
+            ++readings;
+        }
+        if (!tags.count("GPSMeasureMode") || std::stoi(tags["GPSMeasureMode"]) < 2)
+            continue;
+        const double east = std::stod(tags["GPSVelocityEast"]), north = std::stod(tags["GPSVelocityNorth"]);
+        ASSERT_FALSE(slot.latitude.empty()) << "doc " << doc;
+        EXPECT_NEAR(std::stod(slot.latitude), std::stod(tags["GPSLatitude"]), 1e-5) << "doc " << doc;
+        EXPECT_NEAR(std::stod(slot.longitude), std::stod(tags["GPSLongitude"]), 1e-5) << "doc " << doc;
+        EXPECT_NEAR(slot.speed, std::hypot(east, north) * 3.6, 1.0) << "doc " << doc;
+        EXPECT_NEAR(slot.course, std::atan2(east, north) * 180 / M_PI, 0.01) << "doc " << doc;
+        if (fixes++ == 0)
+            firstFixUtc = tags["GPSDateTime"];
+    }
+    EXPECT_EQ(fixes, kSeconds - 1);
+    EXPECT_EQ(readings, kSeconds * 10);
+    // The first fix is of the recording's second 1: the drive starts a second before it.
+    EXPECT_EQ(firstFixUtc, "2026:05:14 08:15:01Z");
+    EXPECT_NE(Dashtrack("drives " + Quote(folder)).out.find("\t2026-05-14T08:15:00Z\t"), std::string::npos);
 }
 
 // 70mai's GPSData logs on the card: the lines naming the recording are its

@@ -27,7 +27,7 @@ int Usage()
         "       mkrec mov OUT --layout LAYOUT --video V --route R [common]   (OUT.mp4 writes an MP4 type)\n"
         "           LAYOUT: plain, generic, a7l, nt96650a, freegps, freegps-compact, freegps-text, freegps-rmc (text\n"
         "           blocks without the camera's date digits), gpmf, gpmf9, blackvue, nmea-text,\n"
-        "           70mai, gpmf-karma,\n"
+        "           70mai, gpmf-karma, camm (a fix a second, accelerometer and gyroscope at 10 Hz),\n"
         "           dji-text (DJI's cues of the gps-speed dialect in a text track)\n"
         "           --freegps-place index|free|mdat (freeGPS blocks), --no-dollar (NMEA cues without '$')\n"
         "           --index-last: written as cameras write it, the media first (each second's data after\n"
@@ -95,6 +95,7 @@ bool ParseLayout(const std::string& name, MovLayout& layout)
         {"gpmf", MovLayout::Gpmf},         {"gpmf9", MovLayout::Gpmf9},
         {"blackvue", MovLayout::BlackVue}, {"nmea-text", MovLayout::NmeaText},
         {"70mai", MovLayout::SeventyMai},  {"gpmf-karma", MovLayout::GpmfKarma},
+        {"camm", MovLayout::Camm},
         {"dji-text", MovLayout::DjiText}};
     auto it = names.find(name);
     if (it == names.end())

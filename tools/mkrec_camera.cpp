@@ -475,3 +475,81 @@ std::vector<Bytes> DjiCues(const RecordingSpec& spec)
     }
     return cues;
 }
+
+namespace {
+
+constexpr double kGpsEpochIn1970 = 315964800;  // 1980-01-06T00:00:00Z
+
+void PutLEFloat(Bytes& b, double value)
+{
+    const auto f = static_cast<float>(value);
+    std::uint32_t bits;
+    std::memcpy(&bits, &f, 4);
+    PutLE32(b, bits);
+}
+
+void PutLEDouble(Bytes& b, double value)
+{
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, 8);
+    PutLE32(b, static_cast<std::uint32_t>(bits));
+    PutLE32(b, static_cast<std::uint32_t>(bits >> 32));
+}
+
+Bytes CammHeader(std::uint16_t type)
+{
+    Bytes b;
+    PutLE16(b, 0);
+    PutLE16(b, type);
+    return b;
+}
+
+Bytes CammFix(const RecordingSpec& spec, std::size_t s)
+{
+    const RoutePoint& p = spec.route[s];
+    const double metresPerSecond = p.fix ? p.knots * 1.852 / 3.6 : 0;
+    const double radians = p.course * 3.14159265358979323846 / 180;
+    Bytes b = CammHeader(6);
+    PutLEDouble(b, double(spec.start) + double(s) - kGpsEpochIn1970);
+    PutLE32(b, p.fix ? 3 : 0);
+    PutLEDouble(b, p.fix ? p.latitude : 0);
+    PutLEDouble(b, p.fix ? p.longitude : 0);
+    for (double v : {52.0, 4.0, 6.0, metresPerSecond * std::sin(radians), metresPerSecond * std::cos(radians), 0.0, 0.3})
+        PutLEFloat(b, v);
+    return b;
+}
+
+Bytes CammTriple(std::uint16_t type, double x, double y, double z)
+{
+    Bytes b = CammHeader(type);
+    for (double v : {x, y, z})
+        PutLEFloat(b, v);
+    return b;
+}
+
+}  // namespace
+
+std::vector<CammPacket> CammChunkPackets()
+{
+    // The fix lasts no time: it and the first accelerometer reading are of
+    // the second's start.
+    std::vector<CammPacket> packets = {{60, 0}};
+    for (int k = 0; k < 10; ++k)
+        packets.insert(packets.end(), {{16, 50}, {16, 50}});
+    return packets;
+}
+
+std::vector<Bytes> CammSeconds(const RecordingSpec& spec)
+{
+    std::vector<Bytes> seconds;
+    for (std::size_t s = 0; s < spec.route.size(); ++s) {
+        const RoutePoint& p = spec.route[s];
+        Bytes chunk = CammFix(spec, s);
+        for (int k = 0; k < 10; ++k) {
+            PutBytes(chunk, CammTriple(3, p.gx * kStandardGravity, p.gy * kStandardGravity, p.gz * kStandardGravity));
+            PutBytes(chunk, CammTriple(2, 0.01 * k, -0.02, 0.005));
+        }
+        seconds.push_back(chunk);
+    }
+    return seconds;
+}

@@ -31,6 +31,17 @@ std::vector<Bytes> GpmfPayloads(const RecordingSpec& spec, bool gps9);
 // its own position at 10 Hz where the route has a fix.
 std::vector<Bytes> KarmaPayloads(const RecordingSpec& spec);
 
+// Camera motion metadata, a chunk a second: that second's GPS fix (type 6,
+// its time counted from 1980 as the format says), then ten pairs of
+// accelerometer (type 3, m/s²) and gyroscope (type 2) packets, 100 ms apart.
+std::vector<Bytes> CammSeconds(const RecordingSpec& spec);
+// The packets of every chunk: their sizes and their durations in ms (the
+// fix none: it is of the same instant as the first accelerometer reading).
+struct CammPacket {
+    std::uint32_t size, milliseconds;
+};
+std::vector<CammPacket> CammChunkPackets();
+
 // BlackVue's top-level free box: sttm, "gps " (stamped NMEA lines), "3gf ".
 Bytes BlackVueFreeBox(const RecordingSpec& spec);
 std::string BlackVueGpsLines(const RecordingSpec& spec);

@@ -189,6 +189,9 @@ struct DataKind {
     std::string name = "GPS and G-sensor";
     Bytes sampleEntry;  // whole atom
     std::uint32_t delta = 1000;  // each sample's time, in 1/1000 s
+    // When a chunk holds several samples: their sizes and durations, alike in
+    // every chunk (`delta` then unused).
+    std::vector<CammPacket> packets = {};
 };
 
 Bytes PlainSampleEntry(const std::string& format)
@@ -221,19 +224,71 @@ Bytes TimedTextSampleEntry()
     return Atom("tx3g", entry);
 }
 
-// A track of timed data: one sample per second, one sample per chunk.
+// The sample tables of one sample a chunk, each `delta` long.
+struct DataTables {
+    Bytes stts, stsc, stsz, stco;
+    std::uint32_t duration = 0;
+};
+
+DataTables OneSampleAChunk(const std::vector<std::uint32_t>& sizes, const std::vector<std::uint32_t>& offsets,
+                           std::uint32_t delta)
+{
+    DataTables t;
+    const auto count = static_cast<std::uint32_t>(sizes.size());
+    for (std::uint32_t v : {1u, count, delta})
+        PutBE32(t.stts, v);
+    for (std::uint32_t v : {1u, 1u, 1u, 1u})
+        PutBE32(t.stsc, v);
+    PutBE32(t.stsz, 0);
+    PutBE32(t.stsz, count);
+    PutBE32(t.stco, count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        PutBE32(t.stsz, sizes[i]);
+        PutBE32(t.stco, offsets[i]);
+    }
+    t.duration = count * delta;
+    return t;
+}
+
+// Chunks of alike packets: every chunk holds `packets`, in that order.
+DataTables PacketsInChunks(const std::vector<std::uint32_t>& offsets, const std::vector<CammPacket>& packets)
+{
+    DataTables t;
+    const auto chunks = static_cast<std::uint32_t>(offsets.size());
+    const auto perChunk = static_cast<std::uint32_t>(packets.size());
+    PutBE32(t.stts, chunks * perChunk);
+    PutBE32(t.stsz, 0);
+    PutBE32(t.stsz, chunks * perChunk);
+    for (std::uint32_t c = 0; c < chunks; ++c) {
+        for (const CammPacket& p : packets) {
+            PutBE32(t.stts, 1);
+            PutBE32(t.stts, p.milliseconds);
+            PutBE32(t.stsz, p.size);
+            t.duration += p.milliseconds;
+        }
+    }
+    for (std::uint32_t v : {1u, 1u, perChunk, 1u})
+        PutBE32(t.stsc, v);
+    PutBE32(t.stco, chunks);
+    for (std::uint32_t offset : offsets)
+        PutBE32(t.stco, offset);
+    return t;
+}
+
+// A track of timed data: one chunk a second, of one sample or of the kind's packets.
 Bytes DataTrack(std::uint32_t trackId, std::uint32_t created, const std::vector<std::uint32_t>& sizes,
                 const std::vector<std::uint32_t>& offsets, const DataKind& kind = {})
 {
-    const auto count = static_cast<std::uint32_t>(sizes.size());
+    const DataTables tables =
+        kind.packets.empty() ? OneSampleAChunk(sizes, offsets, kind.delta) : PacketsInChunks(offsets, kind.packets);
     Bytes tkhd;
-    for (std::uint32_t v : {created, created, trackId, 0u, count * kind.delta, 0u, 0u})
+    for (std::uint32_t v : {created, created, trackId, 0u, tables.duration, 0u, 0u})
         PutBE32(tkhd, v);
     PutZeros(tkhd, 8);  // layer, group, volume, reserved
     PutBytes(tkhd, UnityMatrix());
     PutZeros(tkhd, 8);  // no picture
     Bytes mdhd;
-    for (std::uint32_t v : {created, created, 1000u, count * kind.delta})
+    for (std::uint32_t v : {created, created, 1000u, tables.duration})
         PutBE32(mdhd, v);
     PutBE16(mdhd, 0x7FFF);  // language unspecified
     PutBE16(mdhd, 0);
@@ -254,18 +309,7 @@ Bytes DataTrack(std::uint32_t trackId, std::uint32_t created, const std::vector<
     Bytes stsd;
     PutBE32(stsd, 1);
     PutBytes(stsd, kind.sampleEntry.empty() ? Atom("gpsd", stsdEntry) : kind.sampleEntry);
-    Bytes stts, stsc, stsz, stco;
-    for (std::uint32_t v : {1u, count, kind.delta})
-        PutBE32(stts, v);
-    for (std::uint32_t v : {1u, 1u, 1u, 1u})
-        PutBE32(stsc, v);
-    PutBE32(stsz, 0);
-    PutBE32(stsz, count);
-    PutBE32(stco, count);
-    for (std::uint32_t i = 0; i < count; ++i) {
-        PutBE32(stsz, sizes[i]);
-        PutBE32(stco, offsets[i]);
-    }
+    const Bytes &stts = tables.stts, &stsc = tables.stsc, &stsz = tables.stsz, &stco = tables.stco;
     Bytes stbl;
     PutBytes(stbl, Atom("stsd", FullBox(0, stsd)));
     PutBytes(stbl, Atom("stts", FullBox(0, stts)));
@@ -397,6 +441,10 @@ std::vector<Bytes> CameraSamples(MovLayout layout, const RecordingSpec& spec, Da
     if (layout == MovLayout::GpmfKarma) {
         kind = {"meta", "GoPro MET", PlainSampleEntry("gpmd")};
         return KarmaPayloads(spec);
+    }
+    if (layout == MovLayout::Camm) {
+        kind = {"meta", "CameraMetadataMotionHandler", PlainSampleEntry("camm"), 0, CammChunkPackets()};
+        return CammSeconds(spec);
     }
     if (layout == MovLayout::NmeaText) {
         kind = {"text", "GPS", TimedTextSampleEntry()};

@@ -19,6 +19,7 @@ enum class MovLayout {
     Gpmf,            // a gpmd track of GPMF payloads with GPS5
     Gpmf9,           // the same with GPS9
     GpmfKarma,       // GPS5 without a fix, the Karma drone's GLPI beside it
+    Camm,            // a camera motion metadata track: a fix a second, accelerometer and gyroscope at 10 Hz
     BlackVue,        // a top-level free box with gps and 3gf
     NmeaText,        // NMEA cues in a text track
     SeventyMai,      // 70mai's top-level GPS box after mdat

@@ -1,6 +1,7 @@
 #include "CameraTracks.h"
 
 #include "BinaryFile.h"
+#include "CammTrack.h"
 #include "BlackVueTrack.h"
 #include "DailyGpsLog.h"
 #include "DjiSrt.h"
@@ -111,6 +112,7 @@ struct Detector {
 
 constexpr Detector kDetectors[] = {
     {TrackSource::Gpmf, Embedded<ReadGpmfTrack>},
+    {TrackSource::Camm, Embedded<ReadCammTrack>},
     {TrackSource::BlackVue, Embedded<ReadBlackVueBoxes>},
     {TrackSource::NmeaTrack, Embedded<ReadNmeaTextTrack>},
     {TrackSource::SeventyMai, Embedded<ReadSeventyMaiBox>},
@@ -137,6 +139,7 @@ const char* TrackSourceName(TrackSource source)
     case TrackSource::Avi: return "avi";
     case TrackSource::FreeGps: return "freegps";
     case TrackSource::Gpmf: return "gpmf";
+    case TrackSource::Camm: return "camm";
     case TrackSource::BlackVue: return "blackvue";
     case TrackSource::NmeaTrack: return "nmea-track";
     case TrackSource::NmeaSide: return "nmea-side";

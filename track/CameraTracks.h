@@ -14,6 +14,7 @@ enum class TrackSource {
     Avi,        // 03gs / 04gp chunks
     FreeGps,    // Novatek freeGPS blocks
     Gpmf,       // GoPro metadata track
+    Camm,       // camera motion metadata track
     BlackVue,   // free/gps and 3gf, or their side files
     NmeaTrack,  // NMEA in a text or subtitle track
     NmeaSide,   // <base>.nmea / .gps side file
@@ -27,7 +28,7 @@ enum class TrackSource {
 const char* TrackSourceName(TrackSource source);
 
 // Runs the detectors in order and appends the first one's track: embedded
-// data found through the movie's boxes first (GPMF, BlackVue, a text track,
+// data found through the movie's boxes first (GPMF, camera motion metadata, BlackVue, a text track,
 // 70mai's box, indexed or top-level freeGPS, a Tesla's SEI messages), then
 // the scrambled text track of a recording named .MOV, then side files (BlackVue's, NMEA, 70mai's
 // logs, Garmin's FIT, DJI's subtitles, the day's GPS log), and last a scan of
