@@ -30,7 +30,8 @@ TemplateTrack Track(SampleKind kind, std::uint32_t timescale, std::uint32_t delt
 // H.264 or HEVC pictures; AAC or PCM sound; GPMF samples of up to two
 // devices, text samples, 16-byte descriptors ("DS", a track, a zero, a
 // size below 64 KiB, eight zeros) as mkrec writes them, and a time code's
-// one sample after the first sound frame or descriptor.
+// one sample after the first sound frame or descriptor; camera motion
+// packets whose durations repeat a round of three.
 RepairTemplate TemplateFor(std::uint8_t choice)
 {
     RepairTemplate tmpl;
@@ -52,7 +53,9 @@ RepairTemplate TemplateFor(std::uint8_t choice)
     descriptors.fixedBits = {'D', 'S', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     TemplateTrack timecode = Track(SampleKind::Other, 30000, 0);
     timecode.follows = TemplateTrack::Follows{choice & 8 ? 1u : 4u, choice & 16 ? 0u : 1u, 4};
-    tmpl.tracks = {video, sound, gpmf, Track(SampleKind::Text, 1000, 1000), descriptors, timecode};
+    TemplateTrack camm = Track(SampleKind::Camm, 1000, 50);
+    camm.deltaCycle = {0, 50, 50};
+    tmpl.tracks = {video, sound, gpmf, Track(SampleKind::Text, 1000, 1000), descriptors, timecode, camm};
     tmpl.freeGpsIndexHead = ByteString{0, 0, 1, 1};
     return tmpl;
 }

@@ -56,6 +56,7 @@ public:
         pcm_ = TrackOf(tmpl, SampleKind::Pcm);
         gpmf_ = TrackOf(tmpl, SampleKind::Gpmf);
         text_ = TrackOf(tmpl, SampleKind::Text);
+        camm_ = TrackOf(tmpl, SampleKind::Camm);
         for (std::size_t i = 0; i < tmpl.tracks.size(); ++i) {
             if (tmpl.tracks[i].kind == SampleKind::Fixed)
                 fixed_.push_back(static_cast<std::uint32_t>(i));
@@ -96,15 +97,23 @@ private:
     {
         if (auto next = DataSample(at))
             return *next;
+        // A packet's header can read as a NAL unit's length: a whole picture
+        // is the stronger proof, and a packet whole where a picture would
+        // run past the end is a packet.
+        const Found packet = camm_ ? CammPacketAt(media_, at) : Found{};
         if (video_) {
             const Found picture = PictureAt(media_, at, shape_);
             if (picture.kind == Found::Whole) {
                 NotePictureOrder(picture);
                 return Keep(at, picture.end, *video_, picture.key);
             }
-            if (picture.kind == Found::Cut)
+            if (picture.kind == Found::Cut && packet.kind != Found::Whole)
                 return Stop("a picture cut off in the middle");
         }
+        if (packet.kind == Found::Whole)
+            return Keep(at, packet.end, *camm_, true);
+        if (packet.kind == Found::Cut)
+            return Stop("a data sample cut off in the middle");
         return Sound(at);
     }
 
@@ -147,6 +156,8 @@ private:
         if (video_ && PictureBeginsAt(media_, at, shape_))
             return true;
         if (Found fixed; FixedSample(at, fixed))
+            return true;
+        if (camm_ && CammPacketAt(media_, at).kind != Found::No)
             return true;
         return FreeGpsBlockAt(media_, at).kind != Found::No || (gpmf_ && GpmfPayloadAt(media_, at).kind != Found::No) ||
                (text_ && TextSampleAt(media_, at, &textStretch_).kind != Found::No);
@@ -325,7 +336,7 @@ private:
     MediaWindow media_;
     MediaWalk walk_;
     VideoShape shape_;
-    std::optional<std::uint32_t> video_, aac_, pcm_, gpmf_, text_;
+    std::optional<std::uint32_t> video_, aac_, pcm_, gpmf_, text_, camm_;
     std::vector<std::uint32_t> fixed_;
     std::unique_ptr<AacFrames> frames_;
     TextStretch textStretch_;

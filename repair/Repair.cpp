@@ -147,7 +147,7 @@ struct Measured {
 Measured Measure(const TemplateTrack& t, const std::vector<FoundSample>& samples)
 {
     const std::uint64_t count = SampleCount(samples);
-    return {count, t.timescale ? double(count) * t.sampleDelta / t.timescale : 0};
+    return {count, t.timescale ? double(t.DurationOf(count)) / t.timescale : 0};
 }
 
 // "sound (mp4a)": what the track holds, for the user.
@@ -162,7 +162,8 @@ std::string TrackWords(SampleKind kind, const std::string& format, bool carriesT
     case SampleKind::Aac:
     case SampleKind::Pcm: what = "sound"; break;
     case SampleKind::Gpmf:
-    case SampleKind::Text: what = "track"; break;
+    case SampleKind::Text:
+    case SampleKind::Camm: what = "track"; break;
     case SampleKind::Fixed: what = "descriptors"; break;
     case SampleKind::Other: what = format == "tmcd" ? "time code" : "data"; break;
     }
@@ -200,7 +201,7 @@ void Summarise(const KeptIndex& index, RepairReport& report)
     bool video = false, sound = false;
     for (const KeptTrack& t : index.Tracks()) {
         const SampleKind kind = KindOf(t.handler, t.format);
-        const bool carriesTrack = kind == SampleKind::Gpmf || kind == SampleKind::Text;
+        const bool carriesTrack = CarriesTrack(kind);
         report.tracks.push_back({TrackWords(kind, t.format, carriesTrack), t.kept, true});
         const double seconds = t.timescale ? double(t.duration) / t.timescale : 0;
         if (t.handler == "vide" && !std::exchange(video, true)) {

@@ -144,6 +144,27 @@ std::uint32_t CommonDelta(BinaryFile& file, const BoxSpan& stbl)
     return most == counts.end() ? 0 : most->first;
 }
 
+// The shortest round of durations the track's samples repeat, the last
+// sample's own left out (a recording's last sample is cut to its end); empty
+// when they are all alike or follow no round of at most kLongestCycle.
+std::vector<std::uint32_t> DeltaCycle(BinaryFile& file, const BoxSpan& stbl)
+{
+    constexpr std::size_t kLongestCycle = 256, kLookedAt = 8 * kLongestCycle;
+    const ByteString stts = ReadChild(file, stbl, "stts");
+    std::vector<std::uint32_t> deltas;
+    for (std::size_t at = 16; at + 8 <= stts.size() && deltas.size() < kLookedAt; at += 8)
+        deltas.insert(deltas.end(), std::min<std::size_t>(GetU32(stts, at), kLookedAt - deltas.size()), GetU32(stts, at + 4));
+    if (!deltas.empty() && deltas.size() < kLookedAt)
+        deltas.pop_back();
+    if (std::adjacent_find(deltas.begin(), deltas.end(), std::not_equal_to<>()) == deltas.end())
+        return {};
+    for (std::size_t period = 2; period <= kLongestCycle && 2 * period <= deltas.size(); ++period) {
+        if (std::equal(deltas.begin() + long(period), deltas.end(), deltas.begin()))
+            return {deltas.begin(), deltas.begin() + long(period)};
+    }
+    return {};
+}
+
 // How the template's pictures are cut into NAL units: the largest picture,
 // and the slices each has when every one has the same.
 void LookAtPictures(BinaryFile& file, const MediaTrack& track, TemplateTrack& t)
@@ -269,7 +290,7 @@ std::optional<TemplateTrack> ReadTemplateTrack(BinaryFile& file, const BoxSpan& 
     t.handler = track.handler;
     t.format = track.format;
     t.kind = KindOf(track.handler, track.format);
-    t.carriesTrack = t.kind == SampleKind::Gpmf || t.kind == SampleKind::Text;
+    t.carriesTrack = CarriesTrack(t.kind);
     t.timescale = track.timescale;
     auto mdia = DescendBoxes(file, trak, {"mdia"});
     auto minf = DescendBoxes(file, trak, {"mdia", "minf"});
@@ -288,6 +309,8 @@ std::optional<TemplateTrack> ReadTemplateTrack(BinaryFile& file, const BoxSpan& 
     t.hasSyncTable = !ReadChild(file, stbl, "stss").empty();
     t.hasCompositionTimes = !ReadChild(file, stbl, "ctts").empty();
     t.sampleDelta = CommonDelta(file, stbl);
+    if (t.carriesTrack)
+        t.deltaCycle = DeltaCycle(file, stbl);
     // A descriptor track may give its samples no time at all (GoPro's does).
     if (t.tkhd.empty() || t.mdhd.empty() || t.hdlr.empty() || t.stsd.empty() ||
         (t.sampleDelta == 0 && t.kind != SampleKind::Other))
@@ -320,6 +343,7 @@ const char* KindName(SampleKind kind)
     case SampleKind::Aac: return "Aac";
     case SampleKind::Pcm: return "Pcm";
     case SampleKind::Gpmf: return "Gpmf";
+    case SampleKind::Camm: return "Camm";
     case SampleKind::Text: return "Text";
     case SampleKind::Fixed: return "Fixed";
     case SampleKind::Other: break;
@@ -335,10 +359,28 @@ SampleKind KindOf(const std::string& handler, const std::string& format)
         {"avc1", SampleKind::H264}, {"avc3", SampleKind::H264}, {"hvc1", SampleKind::Hevc}, {"hev1", SampleKind::Hevc},
         {"mp4a", SampleKind::Aac},  {"lpcm", SampleKind::Pcm},  {"sowt", SampleKind::Pcm},  {"twos", SampleKind::Pcm},
         {"in24", SampleKind::Pcm},  {"in32", SampleKind::Pcm},  {"gpmd", SampleKind::Gpmf}, {"tx3g", SampleKind::Text},
-        {"text", SampleKind::Text}, {"gpsd", SampleKind::Text}};
+        {"text", SampleKind::Text}, {"gpsd", SampleKind::Text}, {"camm", SampleKind::Camm}};
     if (auto it = formats.find(format); it != formats.end())
         return it->second;
     return handler == "text" || handler == "sbtl" ? SampleKind::Text : SampleKind::Other;
+}
+
+bool CarriesTrack(SampleKind kind)
+{
+    return kind == SampleKind::Gpmf || kind == SampleKind::Text || kind == SampleKind::Camm;
+}
+
+std::uint64_t TemplateTrack::DurationOf(std::uint64_t count) const
+{
+    if (deltaCycle.empty())
+        return count * sampleDelta;
+    std::uint64_t round = 0, part = 0;
+    for (std::size_t i = 0; i < deltaCycle.size(); ++i) {
+        round += deltaCycle[i];
+        if (i < count % deltaCycle.size())
+            part += deltaCycle[i];
+    }
+    return count / deltaCycle.size() * round + part;
 }
 
 const TemplateTrack* RepairTemplate::Video() const

@@ -13,16 +13,29 @@
 
 // Fixed: samples of one size whose bits are partly the same in every one
 // (a camera's descriptor written before each chunk), found by those bits.
-enum class SampleKind { H264, Hevc, Aac, Pcm, Gpmf, Text, Fixed, Other };
+// Camm: camera motion metadata, a packet a sample.
+enum class SampleKind { H264, Hevc, Aac, Pcm, Gpmf, Text, Camm, Fixed, Other };
 
 // What a track's handler and sample format say it holds.
 SampleKind KindOf(const std::string& handler, const std::string& format);
+// Whether samples of the kind are the GPS and G-sensor track.
+bool CarriesTrack(SampleKind kind);
 
 struct TemplateTrack {
     SampleKind kind = SampleKind::Other;
     std::string handler, format;
     std::uint32_t timescale = 0;
     std::uint32_t sampleDelta = 0;  // the most common duration of a sample
+    // Where the reference's durations repeat every few samples (a chunk of
+    // unlike packets, each at its own time): one round of them. Empty:
+    // every sample lasts `sampleDelta`.
+    std::vector<std::uint32_t> deltaCycle;
+    // How long `count` samples from the first last, in `timescale`.
+    std::uint64_t DurationOf(std::uint64_t count) const;
+    std::uint32_t DeltaOf(std::uint64_t sample) const
+    {
+        return deltaCycle.empty() ? sampleDelta : deltaCycle[sample % deltaCycle.size()];
+    }
     bool carriesTrack = false;      // its samples are the GPS and G-sensor track (GPMF, text, a recorder's blocks)
     // Boxes copied whole into the repaired index.
     ByteString tkhd, mdhd, hdlr, mediaHeader, dinf, stsd;

@@ -63,7 +63,7 @@ ByteString Track(const TemplateTrack& t, const std::vector<FoundSample>& samples
     std::uint32_t shift = 0;
     if (t.hasCompositionTimes && t.PocLsbBits() > 0 && walk.pictureStarts.size() == samples.size())
         offsets = CompositionOffsets(ShowingOrder(t.PocLsbBits(), walk.pictureStarts), t.sampleDelta, shift);
-    const std::uint64_t mediaDuration = SampleCount(samples) * t.sampleDelta;
+    const std::uint64_t mediaDuration = t.DurationOf(SampleCount(samples));
     const std::uint64_t duration = t.timescale ? mediaDuration * movieTimescale / t.timescale : 0;
     movieDuration = std::max(movieDuration, duration);
     ByteString tkhd = t.tkhd, mdhd = t.mdhd;

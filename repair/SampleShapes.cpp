@@ -1,6 +1,7 @@
 #include "SampleShapes.h"
 
 #include "track/BinaryFile.h"
+#include "track/CammTrack.h"
 
 #include <algorithm>
 #include <cstring>
@@ -188,4 +189,21 @@ Found FreeGpsBlockAt(MediaWindow& media, std::uint64_t at)
     if (at + size > media.End())
         return {Found::Cut, at, false};
     return {Found::Whole, at + size, false};
+}
+
+Found CammPacketAt(MediaWindow& media, std::uint64_t at)
+{
+    constexpr std::size_t kLargestPacket = 60;
+    std::size_t got = 0;
+    const std::uint8_t* p = media.Upto(at, kLargestPacket, got);
+    if (!p || got < 4 || p[0] != 0 || p[1] != 0 || p[3] != 0)
+        return {};
+    const std::size_t length = CammPacketSize(p[2]);
+    if (length == 0)
+        return {};
+    if (got < length)
+        return {Found::Cut, at, false};
+    if (!IsCammPacket(p, length))
+        return {};
+    return {Found::Whole, at + length, true};
 }

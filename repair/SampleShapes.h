@@ -41,3 +41,5 @@ struct TextStretch {
 };
 Found TextSampleAt(MediaWindow& media, std::uint64_t at, TextStretch* known = nullptr);
 Found FreeGpsBlockAt(MediaWindow& media, std::uint64_t at);
+// A camera motion metadata packet: its header and plausible fields.
+Found CammPacketAt(MediaWindow& media, std::uint64_t at);

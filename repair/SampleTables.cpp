@@ -66,13 +66,26 @@ ByteString ChunkOffsets(const std::vector<Chunk>& chunks, std::int64_t moveBy, b
     return ChunkOffsetTable(offsets, moveBy, wide);
 }
 
+// Runs of equal durations: one run of `sampleDelta`, or the template's round
+// of durations over and over.
 ByteString TimeToSample(const TemplateTrack& track, std::uint64_t count)
 {
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> runs;  // count, duration
+    for (std::uint64_t i = 0; i < count; ++i) {
+        const std::uint32_t delta = track.DeltaOf(i);
+        if (track.deltaCycle.empty()) {
+            runs.push_back({static_cast<std::uint32_t>(count), delta});
+            break;
+        }
+        if (runs.empty() || runs.back().second != delta)
+            runs.push_back({0, delta});
+        ++runs.back().first;
+    }
     ByteString b;
-    PutU32(b, count ? 1 : 0);
-    if (count) {
-        PutU32(b, static_cast<std::uint32_t>(count));
-        PutU32(b, track.sampleDelta);
+    PutU32(b, static_cast<std::uint32_t>(runs.size()));
+    for (const auto& [samples, delta] : runs) {
+        PutU32(b, samples);
+        PutU32(b, delta);
     }
     return FullBox("stts", b);
 }

@@ -231,6 +231,7 @@ struct Layout {
     int referenceSeconds = kSeconds;
     const char* ext = ".mp4";   // the recorders' own are read as .MOV only
     int timecode = -1;          // the stream of a time code track, one sample after the first chunk; -1: none
+    int samplesASecond = 1;     // of the data track: a chunk a second of this many
 };
 
 const Layout kLayouts[] = {
@@ -253,6 +254,9 @@ const Layout kLayouts[] = {
     // (the reference written as the camera writes, so that it shows where).
     {"timecode-gpmf", "--layout gpmf --descriptors --timecode --index-last", 2, "h264.mov", false, 3, 1, 0, kSeconds,
      ".mp4", 4},
+    // Camera motion metadata: a chunk a second of a fix and twenty readings,
+    // each packet at its own time (the fix lasting none).
+    {"camm", "--layout camm", 2, "h264.mov", false, -1, 1, 0, kSeconds, ".mp4", -1, 21},
 };
 
 // The freeGPS blocks wholly before `cut`.
@@ -345,7 +349,7 @@ TEST_P(RepairLayouts, KeepsWhatWasWrittenBeforeTheCut)
             EXPECT_GE(kept + 1, packetsBefore);
         }
         EXPECT_EQ(std::stoul(Field(run.out, layout.dataStream < 0 ? "freeGPS blocks" : "track samples")), samples);
-        const std::size_t seconds = samples - std::min<std::size_t>(samples, layout.keySamples);
+        const std::size_t seconds = (samples - std::min<std::size_t>(samples, layout.keySamples)) / layout.samplesASecond;
         EXPECT_EQ(Lines(Dashtrack("slots " + Quote(repaired)).out, 1 + 10 * seconds), Lines(wholeSlots, 1 + 10 * seconds));
         if (layout.descriptors >= 0) {
             const std::size_t descriptors = WholeBefore(packets, layout.descriptors, cut);

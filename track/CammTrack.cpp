@@ -120,6 +120,32 @@ void ReadAcceleration(const unsigned char* p, double time, TimedSamples& out)
 
 }  // namespace
 
+bool IsCammPacket(const unsigned char* data, std::size_t size)
+{
+    if (size < 4 || data[0] != 0 || data[1] != 0 || data[3] != 0)
+        return false;
+    const std::uint16_t type = data[2];
+    const std::size_t length = CammPacketSize(type);
+    if (length == 0 || size < length)
+        return false;
+    if (type == 1)  // exposure and rolling shutter times, in ns
+        return LoadInt32(data + 4) >= 0 && LoadInt32(data + 8) >= 0;
+    const std::size_t firstFloat = type == 6 ? 32 : type == 5 ? length : 4;
+    for (std::size_t at = firstFloat; at + 4 <= length; at += 4) {
+        const float f = LoadFloat(data + at);
+        if (!std::isfinite(f) || std::fabs(f) > 1e6f)
+            return false;
+    }
+    if (type == 5)
+        return IsPosition(LoadDouble(data + 4), LoadDouble(data + 12)) && std::isfinite(LoadDouble(data + 20));
+    if (type == 6) {
+        const std::int32_t fix = LoadInt32(data + 12);
+        return fix >= 0 && fix <= 3 && std::isfinite(LoadDouble(data + 4)) &&
+               IsPosition(LoadDouble(data + 16), LoadDouble(data + 24));
+    }
+    return true;
+}
+
 std::size_t CammPacketSize(std::uint16_t type)
 {
     constexpr std::size_t kSizes[] = {16, 12, 16, 16, 16, 28, 60, 16};

@@ -17,6 +17,11 @@ struct MovieIndex;
 // type the format does not define.
 std::size_t CammPacketSize(std::uint16_t type);
 
+// Whether the bytes begin a whole packet whose fields are what a sensor
+// gives (finite numbers, a position on the globe, a fix type the format
+// knows): how a packet is told from other bytes where no index says.
+bool IsCammPacket(const unsigned char* data, std::size_t size);
+
 // One packet at `time` seconds into the recording; false when the bytes are
 // not one (a reserved word not zero, an unknown type, too few bytes).
 // `createdSeconds` (the movie's creation, seconds since 1970, or -1) tells a
