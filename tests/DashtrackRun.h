@@ -109,3 +109,27 @@ inline std::vector<Slot> ParseSlots(const std::string& csv)
     }
     return slots;
 }
+
+// A packet of the whole recording, as ffprobe finds it through its index.
+struct Packet {
+    int stream = 0;
+    double time = 0;  // when shown
+    std::size_t pos = 0, size = 0;
+    std::size_t End() const { return pos + size; }
+};
+
+inline std::vector<Packet> Packets(const std::string& path)
+{
+    const CommandResult run =
+        Execute("ffprobe -v error -show_entries packet=stream_index,pts_time,pos,size -of csv=p=0 " + Quote(path));
+    std::vector<Packet> packets;
+    std::istringstream in(run.out);
+    for (std::string line; std::getline(in, line);) {
+        Packet p;
+        char comma;
+        std::istringstream fields(line);
+        if (fields >> p.stream >> comma >> p.time >> comma >> p.size >> comma >> p.pos)
+            packets.push_back(p);
+    }
+    return packets;
+}

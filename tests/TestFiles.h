@@ -3,8 +3,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <random>
 #include <string>
+#include <vector>
 
 class TempDir {
 public:
@@ -38,6 +40,16 @@ inline std::string ReadFile(const std::string& path)
 }
 
 // The plain line scrambled as the recorders store it, ended by CR LF.
+// The first `count` lines of a text.
+inline std::vector<std::string> Lines(const std::string& text, std::size_t count)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; lines.size() < count && std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
 inline std::string ScrambledLine(const std::string& plain, int key)
 {
     std::string out = plain;

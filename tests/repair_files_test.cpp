@@ -24,30 +24,6 @@ namespace {
 constexpr int kSeconds = 4;
 constexpr int kWidth = 320, kHeight = 240;
 
-// A packet of the whole recording, as ffprobe finds it through its index.
-struct Packet {
-    int stream = 0;
-    double time = 0;  // when shown
-    std::size_t pos = 0, size = 0;
-    std::size_t End() const { return pos + size; }
-};
-
-std::vector<Packet> Packets(const std::string& path)
-{
-    const CommandResult run =
-        Execute("ffprobe -v error -show_entries packet=stream_index,pts_time,pos,size -of csv=p=0 " + Quote(path));
-    std::vector<Packet> packets;
-    std::istringstream in(run.out);
-    for (std::string line; std::getline(in, line);) {
-        Packet p;
-        char comma;
-        std::istringstream fields(line);
-        if (fields >> p.stream >> comma >> p.time >> comma >> p.size >> comma >> p.pos)
-            packets.push_back(p);
-    }
-    return packets;
-}
-
 // The packets of `stream` wholly before `cut`.
 std::size_t WholeBefore(const std::vector<Packet>& packets, int stream, std::size_t cut)
 {
@@ -100,15 +76,6 @@ std::string Field(const std::string& out, const std::string& key)
         return {};
     const std::size_t from = at + key.size() + 2;
     return out.substr(from, out.find('\n', from) - from);
-}
-
-std::vector<std::string> Lines(const std::string& text, std::size_t count)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; lines.size() < count && std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
 }
 
 class RepairFiles : public testing::Test {

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -185,20 +186,75 @@ TEST_F(TeslaFiles, DamagedMessagesGivePartialTracks)
     }
 }
 
-// Copies cut short or with bytes turned to all ones: never a crash, and
-// every position shown is the route's at that second.
+// A front camera recording made without mkrec: each second's message
+// encoded by protobuf from the car maker's published dashcam.proto, put into
+// x264's frames and muxed by FFmpeg (tests/data/tesla/tesla_fixture.py). The
+// expected lines are worked out by hand from the values sent: 12.5 m/s is
+// 45 km/h; 1.5, -0.5 and 9.80665 m/s² are 0.152957425, -0.0509858094 and 1 g;
+// fields left at 0 are not sent at all (proto3).
+TEST_F(TeslaFiles, MessagesEncodedFromTheCarMakersSchema)
+{
+    const std::string messages = *dir_ / "schema-messages.json", front = *dir_ / "schema-front.mp4";
+    WriteFile(messages, R"({"fps": 36, "seconds": [
+        {"version": 1, "gear_state": "GEAR_DRIVE", "vehicle_speed_mps": 12.5, "accelerator_pedal_position": 33.5,
+         "steering_wheel_angle": -12.5, "blinker_on_left": true, "autopilot_state": "AUTOSTEER",
+         "latitude_deg": 37.3948, "longitude_deg": -122.1503, "heading_deg": 90.0,
+         "linear_acceleration_mps2_x": 1.5, "linear_acceleration_mps2_y": -0.5, "linear_acceleration_mps2_z": 9.80665},
+        {"version": 1, "brake_applied": true, "blinker_on_right": true, "autopilot_state": "TACC",
+         "latitude_deg": 48.1371, "longitude_deg": 11.5754, "heading_deg": 180.25, "linear_acceleration_mps2_z": -2.0},
+        {"version": 1, "gear_state": "GEAR_REVERSE", "vehicle_speed_mps": 2.0, "steering_wheel_angle": 400.0,
+         "blinker_on_left": true, "blinker_on_right": true, "autopilot_state": "SELF_DRIVING"}]})");
+    // Debian's Python, which python3-protobuf is for, whatever python3 comes first on PATH.
+    ASSERT_EQ(RunSaying("/usr/bin/python3 " + Quote(std::string(TESLA_DATA_DIR) + "/tesla_fixture.py") + " " +
+                        Quote(messages) + " " + Quote(front)).status, 0);
+    EXPECT_EQ(Info(front, "source"), "tesla-sei");
+    const std::vector<std::string> lines = Lines(Dashtrack("slots " + Quote(front)).out, 31);
+    ASSERT_EQ(lines.size(), 31u);
+    const std::pair<int, const char*> expected[] = {
+        {0, "0,0.152957425,-0.0509858094,1,0,0,37.394800,-122.150300,45,90,D,-12.5,33.5,0,left,autosteer"},
+        {9, "9,0.152957425,-0.0509858094,1,0,0,37.394800,-122.150300,45,90,D,-12.5,33.5,0,left,autosteer"},
+        {10, "10,0,0,-0.203943238,0,0,48.137100,11.575400,0,180.25,P,0.0,0.0,1,right,tacc"},
+        {19, "19,0,0,-0.203943238,0,0,48.137100,11.575400,0,180.25,P,0.0,0.0,1,right,tacc"},
+        {20, "20,0,0,0,0,0,,,7,0,R,400.0,0.0,0,both,self-driving"},
+        {29, "29,0,0,0,0,0,,,7,0,R,400.0,0.0,0,both,self-driving"},
+    };
+    for (const auto& [slot, line] : expected)
+        EXPECT_EQ(lines[std::size_t(slot) + 1], line) << "slot " << slot;
+}
+
+// When the first frame touched by damage at byte `at` is shown; none when
+// the damage lies before the frames (in the index): then nothing is owed.
+std::optional<double> FirstFrameDamagedAt(const std::vector<Packet>& frames, std::size_t at)
+{
+    if (frames.empty() || at < frames.front().pos)
+        return std::nullopt;
+    for (const Packet& p : frames)
+        if (p.End() > at)
+            return p.time;
+    return 1e9;
+}
+
+// Copies cut short or with bytes turned to all ones: never a crash, every
+// position shown is the route's at that second, and every second with a
+// fix whose frames lie before the damage still shows its position.
 TEST_F(TeslaFiles, DamagedCopiesShowOnlyTheRoutesPositions)
 {
     const std::string front = Camera(WriteTesla("copies", ""), "front");
     const std::string bytes = ReadFile(front);
+    const std::vector<Packet> frames = Packets(front);
+    ASSERT_GT(frames.size(), std::size_t(kSeconds * 20));
     std::vector<std::string> copies;
-    for (double cut : {0.01, 0.3, 0.6, 0.999})
+    std::vector<std::size_t> damagedAt;
+    for (double cut : {0.01, 0.3, 0.6, 0.999}) {
         copies.push_back(bytes.substr(0, std::size_t(bytes.size() * cut)));
+        damagedAt.push_back(copies.back().size());
+    }
     for (std::size_t at = 0; at + 8 < bytes.size(); at += bytes.size() / 23) {
         std::string flipped = bytes;
         for (int i = 0; i < 4; ++i)
             flipped[at + i] = '\xff';
         copies.push_back(flipped);
+        damagedAt.push_back(at);
     }
     std::vector<std::string> commands;
     for (std::size_t i = 0; i < copies.size(); ++i) {
@@ -210,6 +266,13 @@ TEST_F(TeslaFiles, DamagedCopiesShowOnlyTheRoutesPositions)
     for (std::size_t i = 0; i < copies.size(); ++i) {
         ASSERT_EQ(runs[i].status, 0) << "copy " << i;
         const auto slots = ParseCarSlots(runs[i].out);
+        // A slot takes the frame nearest it, within 0.1 s.
+        if (const auto damaged = FirstFrameDamagedAt(frames, damagedAt[i])) {
+            for (int n = 0; n < kSeconds * 10 && n / 10.0 + 0.1 < *damaged; ++n) {
+                const bool shown = std::size_t(n) < slots.size() && !slots[std::size_t(n)].slot.latitude.empty();
+                EXPECT_TRUE(shown || !Point(n / 10).fix) << "copy " << i << " damaged at " << damagedAt[i] << " slot " << n;
+            }
+        }
         for (std::size_t n = 0; n < slots.size() && n < std::size_t(kSeconds * 10); ++n) {
             if (slots[n].slot.latitude.empty())
                 continue;

@@ -269,7 +269,9 @@ void AddSamples(double time, const TeslaFrame& frame, TimedSamples& out)
     g.kmh = kmh;
     g.course = std::fmod(std::fmod(frame.heading, 360.0) + 360.0, 360.0);
     out.gps.push_back(g);
-    if (frame.hasAcceleration) {
+    // proto3 leaves out a field that is 0: once the car has sent its
+    // acceleration, a message without it is one of 0 on every axis.
+    if (frame.hasAcceleration || !out.g.empty()) {
         auto g = [&](int axis) { return static_cast<float>(frame.acceleration[axis] / kStandardGravity); };
         out.g.push_back({time, g(0), g(1), g(2)});
     }
