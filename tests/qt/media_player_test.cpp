@@ -1,3 +1,4 @@
+#include "PlayerClock.h"
 #include "WaitFor.h"
 #include "MediaFiles.h"
 #include "playback/MediaPlayer.h"
@@ -106,17 +107,18 @@ private slots:
         QVERIFY(WaitFor([&] { return player.GetPosition() > 0.3; }));
         player.Pause();
         QCOMPARE(player.GetState(), Paused);
-        QTest::qWait(100);
-        const double paused = player.GetPosition();
-        QTest::qWait(300);
-        QVERIFY(std::abs(player.GetPosition() - paused) < 0.05);
+        // A seek landed after the pause: the engine has taken the pause too.
+        QCOMPARE(player.SetPosition(1.0), S_OK);
+        QVERIFY(WaitFor([&] { return std::abs(player.GetPosition() - 1.0) < 0.001; }));
+        QVERIFY(AnotherPlayerHasPlayed(mov_, 0.3));
+        QVERIFY(std::abs(player.GetPosition() - 1.0) < 0.001);
         QCOMPARE(player.SetPosition(2.0), S_OK);
         QCOMPARE(player.GetPosition(), 2.0);
         QVERIFY(WaitFor([&] { return std::abs(player.GetPosition() - 2.0) < 0.001; }));
-        QTest::qWait(200);
+        QVERIFY(AnotherPlayerHasPlayed(mov_, 0.2));
         QVERIFY(std::abs(player.GetPosition() - 2.0) < 0.001);
         player.TogglePlayPause();
-        QTest::qWait(200);
+        QVERIFY(WaitFor([&] { return player.GetPosition() > 2.1; }));
         player.StopClip();
         QCOMPARE(player.GetState(), Stopped);
         QVERIFY(WaitFor([&] { return player.GetPosition() < 0.001; }));
@@ -253,12 +255,13 @@ private slots:
         QCOMPARE(player.OpenFile(mov_, view_.get(), &notify_), S_OK);
         player.SetPosition(1.0);
         QVERIFY(WaitFor([&] { return std::abs(player.GetPosition() - 1.0) < 0.001; }));
-        QTest::qWait(100);
         const QString jpeg = Path("frame.jpg");
+        const QImage reference = ReferenceFrame(mov_, 1.0, Path("reference.png"));
+        // The landed frame is drawn in its own time: captured once it is.
+        WaitFor([&] { return player.CaptureImage(jpeg) == 1 && PixelDifference(QImage(jpeg), reference) < 12; });
         QCOMPARE(player.CaptureImage(jpeg), 1);
         const QImage written(jpeg);
         QCOMPARE(written.size(), QSize(320, 240));
-        const QImage reference = ReferenceFrame(mov_, 1.0, Path("reference.png"));
         QVERIFY2(PixelDifference(written, reference) < 12, qPrintable(QString::number(PixelDifference(written, reference))));
         // The packed bitmap: header, then the rows bottom-up.
         const int size = player.GetImageSize();

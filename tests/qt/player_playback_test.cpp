@@ -1,6 +1,7 @@
 // Playing real recordings written by mkrec in the main window: the pair, the
 // route, the clock, the end of a recording and the commands.
 
+#include "PlayerClock.h"
 #include "WaitFor.h"
 #include "MediaFiles.h"
 #include "MapPage.h"
@@ -294,10 +295,13 @@ private slots:
         QVERIFY(WaitFor([&] { return dlg->MainPlayer().GetState() == Running; }));
         dlg->MainPlayer().SetPosition(2.6);
         QVERIFY(WaitFor([&] { return dlg->MainPlayer().GetState() == Stopped; }));
-        QTest::qWait(300);
         QCOMPARE(dlg->CurrentIndex(), last);
-        QCOMPARE(dlg->MainPlayer().GetState(), Stopped);
-        QVERIFY(dlg->MainPlayer().GetPosition() < 0.01);
+        QVERIFY(WaitFor([&] { return dlg->MainPlayer().GetPosition() < 0.01; }));
+        // Half a second on, it has not gone on to another recording.
+        const QString any = QDir(pairs_).entryInfoList({"*.MOV"}, QDir::Files).value(0).filePath();
+        QVERIFY(AnotherPlayerHasPlayed(any, 0.5, [&] {
+            return dlg->CurrentIndex() == last && dlg->MainPlayer().GetState() == Stopped;
+        }));
     }
 
     void cycleOffReplaysTheSameRecording()
@@ -548,8 +552,11 @@ private slots:
             QCOMPARE(dlg->SecondPlayer().GetState(), Closed);
             QCOMPARE(dlg->Recordings().GetCount(), 2);
             QCOMPARE(dlg->CurrentIndex(), 0);
-            QTest::qWait(1200);  // no second message, no spinning on to the next
-            QCOMPARE(messages_.size(), 1);
+            // Over a second later the vanished one's check has run again:
+            // nothing more said, and the window still where it stopped.
+            QVERIFY(AnotherPlayerHasPlayed(folder.filePath("A60514081530_0003.MOV"), 1.2, [&] {
+                return messages_.size() == 1 && dlg->CurrentIndex() == 0 && dlg->MainPlayer().GetState() != Running;
+            }));
             DoubleClick(*dlg, "A60514081530_0003.MOV");
             QCOMPARE(dlg->MainPlayer().GetState(), Running);
         }
