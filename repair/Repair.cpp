@@ -311,26 +311,6 @@ std::string ChooseOutput(const RepairRequest& request, RepairReport& report)
     return {};
 }
 
-// The index survived: what it places inside the file is kept as it says,
-// no reference needed and nothing guessed.
-std::string KeepWhatItsIndexPlaces(BinaryFile& file, const MediaExtent& extent, const RepairRequest& request,
-                                   RepairReport& report)
-{
-    std::string error;
-    const auto index =
-        KeptIndex::Read(file, extent.indexStart, extent.indexSize, extent.mediaStart, extent.mediaEnd, error);
-    if (!index)
-        return request.damaged + ": " + error;
-    Summarise(*index, report);
-    if (report.pictures == 0)
-        return request.damaged + ": its index places no whole picture inside the file: nothing to keep";
-    if (std::string refused = ChooseOutput(request, report); !refused.empty())
-        return refused;
-    return WriteRepaired(file, extent, FileType(file, extent, {}), index->KeptEnd(),
-                         [&](std::int64_t moveBy, bool wide) { return index->Moov(moveBy, wide); }, report.output,
-                         request.replace, request.progress);
-}
-
 std::string NotTheSameCamera(const std::string& reference, const std::string& damaged)
 {
     return "no pictures like those of " + fs::path(reference).filename().string() + " in " +
@@ -390,6 +370,79 @@ std::string WalkAndWrite(BinaryFile& file, const MediaExtent& extent, const Repa
         !out.Write(moov.data(), moov.size()) || !out.Commit(request.replace))
         return report.output + ": " + out.Error();
     return {};
+}
+
+// Every sample the index lists lies in the file, yet its media data goes on
+// past the last of them: a camera that writes its index ahead and brings it
+// up to date now and then, cut off after the last time it did.
+bool MediaPastItsReach(const KeptIndex& index, const MediaExtent& extent)
+{
+    for (const KeptTrack& t : index.Tracks())
+        if (t.kept < t.listed)
+            return false;
+    return extent.mediaEnd > index.KeptEnd();
+}
+
+// Whether a walk of the media data, taught by the recording's own index,
+// finds what the index places where the index places it (each track's
+// samples up to the index's reach) and more past it: then the walk may go
+// on where the index stops.
+bool WalkAgreesWithIndex(const MediaWalk& walk, const RepairTemplate& tmpl, const KeptIndex& index)
+{
+    const auto& kept = index.Tracks();
+    if (walk.keptEnd <= index.KeptEnd() || kept.size() != tmpl.tracks.size())
+        return false;
+    const auto byTrack = SamplesByTrack(tmpl, walk);
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        if (tmpl.tracks[i].kind == SampleKind::Other)
+            continue;
+        const auto withinReach = std::count_if(byTrack[i].begin(), byTrack[i].end(), [&](const FoundSample& s) {
+            return s.offset + s.size <= index.KeptEnd();
+        });
+        if (std::uint64_t(withinReach) != kept[i].kept)
+            return false;
+    }
+    return true;
+}
+
+// The samples past a surviving index's reach, found by a walk its own
+// tracks teach; empty optional when the walk does not bear the index out.
+std::optional<std::string> WalkPastItsReach(BinaryFile& file, const MediaExtent& extent, const KeptIndex& index,
+                                            const RepairRequest& request, RepairReport& report)
+{
+    std::string error;
+    const auto tmpl = ReadOwnIndexTemplate(request.damaged, error);
+    if (!tmpl || !WalkAgreesWithIndex(WalkMedia(file, *tmpl, extent.mediaStart, extent.mediaEnd), *tmpl, index))
+        return std::nullopt;
+    if (std::string refused = ChooseOutput(request, report); !refused.empty())
+        return refused;
+    report.walkedPastIndex = true;
+    return WalkAndWrite(file, extent, *tmpl, request, report);
+}
+
+// The index survived: what it places inside the file is kept as it says,
+// no reference needed and nothing guessed; media past its reach is walked
+// only where a walk finds just what the index says up to there.
+std::string KeepWhatItsIndexPlaces(BinaryFile& file, const MediaExtent& extent, const RepairRequest& request,
+                                   RepairReport& report)
+{
+    std::string error;
+    const auto index =
+        KeptIndex::Read(file, extent.indexStart, extent.indexSize, extent.mediaStart, extent.mediaEnd, error);
+    if (!index)
+        return request.damaged + ": " + error;
+    if (MediaPastItsReach(*index, extent)) {
+        if (auto walked = WalkPastItsReach(file, extent, *index, request, report))
+            return *walked;
+    }
+    Summarise(*index, report);
+    if (report.pictures == 0)
+        return request.damaged + ": its index places no whole picture inside the file: nothing to keep";
+    if (std::string refused = ChooseOutput(request, report); !refused.empty())
+        return refused;
+    return WriteRepaired(file, extent, FileType(file, extent, {}), index->KeptEnd(),
+                         [&](std::int64_t moveBy, bool wide) { return index->Moov(moveBy, wide); }, report.output,
+                         request.replace, request.progress);
 }
 
 // No index, or one cut short: the samples are found in the media data by

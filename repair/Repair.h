@@ -29,6 +29,9 @@ struct RepairedTrack {
 struct RepairReport {
     std::string output, reference;
     Damage damage = Damage::None;
+    // A surviving index's samples kept, and the media data past its reach
+    // walked as that index shows the camera writes it.
+    bool walkedPastIndex = false;
     std::uint64_t pictures = 0;
     double videoSeconds = 0;
     std::uint64_t soundSamples = 0;  // AAC frames or PCM samples

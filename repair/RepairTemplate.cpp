@@ -459,19 +459,9 @@ void LookForSamplesThatFollow(BinaryFile& file, const std::vector<const MediaTra
     }
 }
 
-}  // namespace
-
-std::optional<RepairTemplate> ReadRepairTemplate(const std::string& path, std::string& error)
+// The template the index of `file` makes.
+std::optional<RepairTemplate> TemplateOfIndex(BinaryFile& file, const std::string& path, std::string& error)
 {
-    BinaryFile file(path);
-    if (!file.IsOpen()) {
-        error = "cannot read " + path;
-        return std::nullopt;
-    }
-    if (DamageOf(ReadMediaExtent(file)) != Damage::None) {
-        error = path + " is damaged itself";
-        return std::nullopt;
-    }
     const MovieIndex index = ReadMovieIndex(file);
     if (!index.moov) {
         error = path + " is not a QuickTime or MP4 recording";
@@ -512,3 +502,32 @@ std::optional<RepairTemplate> ReadRepairTemplate(const std::string& path, std::s
     }
     return tmpl;
 }
+
+// The template of the recording at `path`; a damaged one refused unless
+// `itsOwnIndex`, when its index is what is asked for.
+std::optional<RepairTemplate> ReadTemplate(const std::string& path, std::string& error, bool itsOwnIndex)
+{
+    BinaryFile file(path);
+    if (!file.IsOpen()) {
+        error = "cannot read " + path;
+        return std::nullopt;
+    }
+    if (!itsOwnIndex && DamageOf(ReadMediaExtent(file)) != Damage::None) {
+        error = path + " is damaged itself";
+        return std::nullopt;
+    }
+    return TemplateOfIndex(file, path, error);
+}
+
+}  // namespace
+
+std::optional<RepairTemplate> ReadRepairTemplate(const std::string& path, std::string& error)
+{
+    return ReadTemplate(path, error, false);
+}
+
+std::optional<RepairTemplate> ReadOwnIndexTemplate(const std::string& path, std::string& error)
+{
+    return ReadTemplate(path, error, true);
+}
+

@@ -90,3 +90,6 @@ struct RepairTemplate {
 
 // The template of a healthy recording; nullopt with `error` said otherwise.
 std::optional<RepairTemplate> ReadRepairTemplate(const std::string& path, std::string& error);
+// The same of a damaged recording's own index, which survived whole: what
+// it lists shows how the camera writes the rest.
+std::optional<RepairTemplate> ReadOwnIndexTemplate(const std::string& path, std::string& error);

@@ -372,6 +372,62 @@ TEST_F(RepairFiles, AnIndexWrittenFirstKeepsWhatItPlacesInTheFile)
     }
 }
 
+// Where the media data's payload begins, and where its box's header does.
+std::pair<std::size_t, std::size_t> MediaData(const std::string& bytes)
+{
+    const std::size_t type = bytes.find("mdat");
+    return {type - 4, type + 4};
+}
+
+// A camera that writes its index ahead and brings it up to date now and
+// then, cut off a while after the last time: the index lists five seconds,
+// the media data (claiming the space set aside for it) holds nearly seven.
+// Built from FFmpeg's own files: an 8 s recording with its index first, and
+// its first 5 s copied with theirs, whose media data is the longer one's
+// beginning byte for byte. Every whole picture and frame of sound in the
+// kept bytes comes back, past the index's reach too, in the camera's order.
+TEST_F(RepairFiles, MediaPastASurvivingIndexIsWalkedAsTheIndexShows)
+{
+    for (const char* bframes : {"0", "2"}) {
+        SCOPED_TRACE(std::string("B-frames ") + bframes);
+        const std::string folder = *dir_ / (std::string("ahead-") + bframes);
+        fs::create_directories(folder);
+        const std::string longer = folder + "/longer.mp4", shorter = folder + "/shorter.mp4";
+        ASSERT_EQ(RunSaying("ffmpeg -nostdin -v error -y -f lavfi -i testsrc2=size=320x240:rate=30 -f lavfi -i "
+                            "sine=frequency=440:sample_rate=48000 -t 8 -c:v libx264 -preset veryfast -g 30 -bf " +
+                            std::string(bframes) + " -c:a aac -b:a 96k -movflags +faststart " + Quote(longer)).status, 0);
+        ASSERT_EQ(RunSaying("ffmpeg -nostdin -v error -y -i " + Quote(longer) + " -t 5 -c copy -movflags +faststart " +
+                            Quote(shorter)).status, 0);
+        const std::string all = ReadFile(longer), first = ReadFile(shorter);
+        const auto [allHeader, allPayload] = MediaData(all);
+        const auto [firstHeader, firstPayload] = MediaData(first);
+        const std::string media = all.substr(allPayload), listed = first.substr(firstPayload);
+        ASSERT_EQ(media.substr(0, listed.size()), listed) << "the shorter one's media data begins the longer one's";
+        // The shorter one's index before the longer one's media data, cut at 85 %.
+        const std::size_t kept = media.size() * 85 / 100;
+        std::string damaged = first.substr(0, firstHeader);
+        const std::uint32_t claimed = static_cast<std::uint32_t>(8 + media.size() + (5u << 20));
+        for (int shift : {24, 16, 8, 0})
+            damaged += static_cast<char>(claimed >> shift);
+        damaged += "mdat" + media.substr(0, kept);
+        const std::string path = folder + "/damaged.mp4", repaired = folder + "/repaired.mp4";
+        WriteFile(path, damaged);
+        ASSERT_EQ(DamageLine(path), "damaged: media past the file's end");
+        const CommandResult run = Repair("--output " + Quote(repaired) + " " + Quote(path));
+        ASSERT_EQ(run.status, 0) << run.out;
+        EXPECT_EQ(Field(run.out, "reference"), "none, its own index and the media past its reach walked as it shows");
+        // The longer one's packets wholly inside the kept media data.
+        const std::vector<Packet> packets = Packets(longer);
+        const std::size_t cut = allPayload + kept;
+        const std::size_t pictures = WholeBefore(packets, 0, cut), sound = WholeBefore(packets, 1, cut);
+        ASSERT_GT(pictures, 5u * 30);
+        EXPECT_EQ(std::stoul(Field(run.out, "pictures")), pictures) << run.out;
+        EXPECT_EQ(std::stoul(Field(run.out, "sound")), sound) << run.out;
+        EXPECT_EQ(ShowingPlaces(Packets(repaired), pictures), ShowingPlaces(packets, pictures));
+        EXPECT_EQ(DecodeErrors(repaired), "");
+    }
+}
+
 // Another encoder's pictures, made by FFmpeg with three B-frames.
 struct Encoder {
     const char* name;

@@ -35,10 +35,15 @@ std::string Listed(const std::vector<std::string>& items)
     return text;
 }
 
+const char* OwnIndexText(const RepairReport& r)
+{
+    return r.walkedPastIndex ? "none, its own index and the media past its reach walked as it shows" : "none, its own index";
+}
+
 void PrintKept(const RepairReport& r)
 {
     std::printf("repaired: %s\nreference: %s\ndamaged: %s\n", r.output.c_str(),
-                r.reference.empty() ? "none, its own index" : r.reference.c_str(), DamageText(r.damage));
+                r.reference.empty() ? OwnIndexText(r) : r.reference.c_str(), DamageText(r.damage));
     std::printf("pictures: %llu (%.3f s)\n", static_cast<unsigned long long>(r.pictures), r.videoSeconds);
     std::printf("sound: %llu samples (%.3f s)\n", static_cast<unsigned long long>(r.soundSamples), r.soundSeconds);
     std::printf("track samples: %llu\nfreeGPS blocks: %llu\n", static_cast<unsigned long long>(r.dataSamples),
