@@ -8,7 +8,7 @@ CMAKE_FLAGS ?=
 # Tests run side by side, one a core; the window's tests run alone.
 TEST_JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build test test-main test-san test-package package fuzz demo run bench clean
+.PHONY: all deps configure build test test-main test-san test-package test-install package fuzz demo run bench clean
 
 all: build
 
@@ -34,6 +34,12 @@ package: build
 # validated, the programs run from an unpacked copy.
 test-package: package demo
 	scripts/check-package $(BUILD)/dualdash_*.deb $(BUILD)/demo/card/DCIM/100MEDIA/A60514081500_0001.MOV
+
+# The package installed by apt into a clean Debian 12 root, with only what it
+# depends on, and used there: dashtrack reads a demo recording, the player
+# plays it on Xvfb in English and in German. As root; the root is cached.
+test-install: package demo
+	scripts/test-install $(BUILD)/dualdash_*.deb $(BUILD)/demo/card/DCIM/100MEDIA/A60514081500_0001.MOV
 
 # The core again under AddressSanitizer and UndefinedBehaviorSanitizer (clang),
 # with each fuzz target run briefly from its seeds.
