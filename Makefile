@@ -5,7 +5,8 @@ BUILD ?= build
 SAN_BUILD ?= build-san
 FUZZ_SECONDS ?= 20
 CMAKE_FLAGS ?=
-# Tests run side by side, one a core; the window's tests run alone.
+# Tests run side by side, one a core; the window's tests one at a time beside
+# the core's, those that time what the window shows alone.
 TEST_JOBS ?= $(shell nproc)
 
 .PHONY: all deps configure build test test-main test-san test-package test-install package fuzz demo run bench clean
@@ -42,11 +43,13 @@ test-install: package demo
 	scripts/test-install $(BUILD)/dualdash_*.deb $(BUILD)/demo/card/DCIM/100MEDIA/A60514081500_0001.MOV
 
 # The core again under AddressSanitizer and UndefinedBehaviorSanitizer (clang),
-# with each fuzz target run briefly from its seeds.
-test-san: deps
+# with each fuzz target run briefly from its seeds. The tests' recordings are
+# written by the release build's mkrec: under the sanitizers it is slow.
+test-san: configure
+	cmake --build $(BUILD) --target mkrec
 	CC=clang CXX=clang++ cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
 	  -DDUALDASH_WERROR=ON -DDUALDASH_SANITIZE=ON -DDUALDASH_CORE_ONLY=ON -DDUALDASH_FUZZ=ON \
-	  -DDUALDASH_FUZZ_SECONDS=$(FUZZ_SECONDS)
+	  -DDUALDASH_FUZZ_SECONDS=$(FUZZ_SECONDS) -DDUALDASH_TEST_MKREC=$(abspath $(BUILD))/tools/mkrec
 	cmake --build $(SAN_BUILD)
 	cd $(SAN_BUILD) && ctest --output-on-failure -j$(TEST_JOBS)
 

@@ -17,7 +17,7 @@
 namespace {
 
 // Windows-style rectangles: right and bottom are exclusive edges.
-struct Box {
+struct PageBox {
     int left, top, right, bottom;
     int Width() const { return right - left; }
     QRect Rect() const { return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)); }
@@ -91,10 +91,10 @@ void CPlayerDlg::PrintInformation(QPrinter& printer)
     p.setFont(font);
     p.setPen(QPen(Qt::black, 1));
     const int centred = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap | Qt::TextExpandTabs | Qt::TextDontClip;
-    p.drawText(Box{40, 60, W, H}.Rect(), centred, tr("Player print information"));
+    p.drawText(PageBox{40, 60, W, H}.Rect(), centred, tr("Player print information"));
     p.drawLine(40, 120, W, 120);
 
-    Box t{80, 160, W - 80, 320};
+    PageBox t{80, 160, W - 80, 320};
     float x = 0, y = 0, z = 0;
     std::string longitude, latitude;
     waveform_->GetCursorValues(x, y, z, longitude, latitude);
@@ -136,7 +136,7 @@ void CPlayerDlg::PrintInformation(QPrinter& printer)
     wavePainter.end();
     p.drawImage(t.Rect(), wave);
 
-    p.drawText(Box{10, H - 50, W, H}.Rect(), centred,
+    p.drawText(PageBox{10, H - 50, W, H}.Rect(), centred,
                tr("Print time: %1").arg(QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss")));
     p.drawLine(10, H - 60, W, H - 60);
     p.end();
