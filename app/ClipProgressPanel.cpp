@@ -1,5 +1,7 @@
 #include "ClipProgressPanel.h"
 
+#include "BackgroundJob.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -80,4 +82,18 @@ QString ClipProgressPanel::TimeLeft(double fraction, qint64 elapsedMs)
     const double leftSeconds = elapsedMs / 1000.0 * (1 - std::min(fraction, 1.0)) / fraction;
     const auto seconds = static_cast<long long>(std::ceil(leftSeconds));
     return tr("%1:%2 left").arg(seconds / 60).arg(seconds % 60, 2, 10, QChar('0'));
+}
+
+void ClipProgressPanel::ShowProgressOf(const BackgroundJob& job)
+{
+    if (job.Running() && !job.Cancelled())
+        ShowProgress(job.Fraction(), job.ElapsedMs());
+}
+
+void ClipProgressPanel::CancelJob(BackgroundJob& job)
+{
+    if (!job.Running())
+        return;
+    job.Cancel();
+    ShowCancelling();
 }

@@ -5,6 +5,7 @@
 
 #include <QFrame>
 
+class BackgroundJob;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -19,6 +20,10 @@ public:
     // `fraction` of the work done after `elapsedMs`.
     void ShowProgress(double fraction, qint64 elapsedMs);
     void ShowCancelling();
+    // How far `job` has come; a job not running or cancelled leaves the panel as it is.
+    void ShowProgressOf(const BackgroundJob& job);
+    // The job stops at its next step; the panel says so until it has.
+    void CancelJob(BackgroundJob& job);
 
     QProgressBar* Bar() const { return bar_; }
     QLabel* Text() const { return text_; }

@@ -138,9 +138,11 @@ MprisService::MprisService(CPlayerDlg* window) : QObject(window), window_(window
     registered_ = bus.isConnected() && bus.registerObject(kPath, this) && bus.registerService(kService);
     if (!registered_)
         return;
-    connect(&poll_, &QTimer::timeout, this, &MprisService::Poll);
+    CMediaPlayer& leader = window->MainPlayer();
+    connect(&leader, &CMediaPlayer::stateChanged, this, &MprisService::AnnounceChanges);
+    connect(&leader, &CMediaPlayer::fileChanged, this, &MprisService::AnnounceChanges);
+    connect(&leader, &CMediaPlayer::rateChanged, this, &MprisService::AnnounceChanges);
     connect(window, &CPlayerDlg::pairSought, this, &MprisService::AnnounceSeek);
-    poll_.start(250);
 }
 
 MprisService::~MprisService()
@@ -193,7 +195,7 @@ void MprisService::AnnounceSeek()
     QDBusConnection::sessionBus().send(seeked);
 }
 
-void MprisService::Poll()
+void MprisService::AnnounceChanges()
 {
     QVariantMap changed;
     if (const QString status = PlaybackStatus(); status != lastStatus_) {

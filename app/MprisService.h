@@ -5,7 +5,6 @@
 
 #include <QDBusObjectPath>
 #include <QObject>
-#include <QTimer>
 #include <QVariantMap>
 
 class CPlayerDlg;
@@ -27,12 +26,11 @@ public:
     void AnnounceSeek();
 
 private:
-    // Tells the bus what changed since the last look.
-    void Poll();
+    // Tells the bus what changed since it was last told.
+    void AnnounceChanges();
 
     CPlayerDlg* window_;
     bool registered_ = false;
-    QTimer poll_;
     QString lastStatus_;
     QString lastFile_;
     double lastRate_ = 1.0;

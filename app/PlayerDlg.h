@@ -3,8 +3,10 @@
 // skin, owning the two players and views, the list, the map, the waveform,
 // the seek bar, the instruments and fifteen image buttons.
 
+#include "BackgroundJob.h"
 #include "DriveRoutes.h"
 #include "clips/Clip.h"
+#include "repair/Repair.h"
 #include "events/DriveEvents.h"
 #include "library/Import.h"
 #include "library/RecordingList.h"
@@ -39,8 +41,6 @@ class CWaveFormCtrl;
 class QLabel;
 class QMenu;
 class QMessageBox;
-struct RepairReport;
-struct RepairRequest;
 class QPrinter;
 class MprisService;
 
@@ -181,7 +181,7 @@ public:
     void SaveClip();
     // 15 s before to 15 s after the drive's `row`th event, across its files.
     void SaveEventClip(int row);
-    bool ClipRunning() const { return clipRun_ != nullptr; }
+    bool ClipRunning() const;
     // Asks the clip being made to stop; it reports itself cancelled.
     void CancelClip();
     ClipProgressPanel* ClipProgress() const { return clipProgress_; }
@@ -195,7 +195,7 @@ public:
     // camera, on a thread of its own while the window plays on, into
     // NAME.repaired.EXT beside it; that one then joins the list and plays.
     // The damaged file is never changed.
-    bool RepairRunning() const { return repairRun_ != nullptr; }
+    bool RepairRunning() const;
     // Asks the repair under way to stop; it reports itself cancelled.
     void CancelRepair();
     ClipProgressPanel* RepairProgress() const { return repairProgress_; }
@@ -296,7 +296,6 @@ signals:
     void repairFinished(const QString& damaged, const QString& output, bool written, bool cancelled);
 
 protected:
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -322,7 +321,7 @@ private:
 
     // The clock.
     void OnTimer1();
-    void OnGraphNotify();
+    void OnLeaderEnded();
 
     // Opening.
     void ReadTrack(const tagFileNode& node);
@@ -373,7 +372,6 @@ private:
         QString path;
         double seconds = 0;
     };
-    struct ClipRun;
     void CreateClipControls();
     void ShowClipMarks();
     void AddClipMenu(QMenu& menu);
@@ -383,10 +381,14 @@ private:
     void AskForClip(std::vector<ClipPiece> pieces);
     void StartClip(const ClipRequest& request);
     void ShowClipProgress();
-    void FinishClip(const ClipResult& result);
+    void FinishClip(const ClipResult& result, const QString& output, double startMark);
     void StopClipAndWait();
     // Repairs.
-    struct RepairRun;
+    // What a repair's thread hands back.
+    struct RepairOutcome {
+        std::string error;
+        RepairReport report;
+    };
     void CreateRepairControls();
     // True when `node` is damaged: the repair is offered instead of playing it.
     bool OfferRepair(const tagFileNode& node);
@@ -412,7 +414,7 @@ private:
     void StartNextRepair();
     void StartRepair(const RepairRequest& request, bool play);
     void ShowRepairProgress();
-    void FinishRepair(const std::string& error, const RepairReport& report);
+    void FinishRepair(const RepairOutcome& outcome, const QString& damaged, const QString& output, bool play);
     void ListRepaired(const QString& damaged, const QString& repaired, bool opened);
     void StopRepairAndWait();
 
@@ -510,10 +512,10 @@ private:
     std::set<std::string> eventNoticesSaid_;
     std::optional<ClipMark> clipStart_;
     std::optional<ClipMark> clipEnd_;
-    std::shared_ptr<ClipRun> clipRun_;  // the clip being made, with its thread
+    BackgroundJob clipJob_;  // the clip being made
     ClipProgressPanel* clipProgress_ = nullptr;
     ClipDialogHook clipDialogHook_;
-    std::shared_ptr<RepairRun> repairRun_;  // the repair under way, with its thread
+    BackgroundJob repairJob_;  // the repair under way
     // The repairs agreed to that wait for the one under way; the last plays.
     struct QueuedRepair {
         QString damaged, reference, output;

@@ -5,7 +5,7 @@
 #include "PlayerDlg.h"
 
 #include "ClipDialog.h"
-#include "BackgroundRun.h"
+#include "BackgroundJob.h"
 #include "ClipSpan.h"
 #include "library/Drives.h"
 #include "library/RecordingList.h"
@@ -22,13 +22,6 @@
 #include <cmath>
 #include <map>
 #include <thread>
-
-// The clip being made: the thread making it, what it has done, and whether
-// the user (or closing the window) has asked it to stop.
-struct CPlayerDlg::ClipRun : BackgroundRun {
-    QString output;
-    double startMark = 0;  // seconds into the first file, to say how far before it a copy begins
-};
 
 namespace {
 
@@ -185,7 +178,7 @@ void CPlayerDlg::SaveEventClip(int row)
 // own: they may be on a slow card.
 void CPlayerDlg::PlanClip(const std::vector<std::string>& drive, ClipMoment from, ClipMoment to)
 {
-    if (clipRun_) {
+    if (ClipRunning()) {
         ShowMessage(tr("A clip is being saved: wait for it, or cancel it."), false);
         return;
     }
@@ -216,7 +209,7 @@ void CPlayerDlg::AskForClip(std::vector<ClipPiece> pieces)
         ShowMessage(tr("The clip would be empty: set its start and end apart."), false);
         return;
     }
-    if (clipRun_)
+    if (ClipRunning())
         return;  // one began while the lengths were read
     ClipRequest proposal = settings_.ClipChoices();
     const ClipCameras remembered = proposal.cameras;
@@ -253,57 +246,48 @@ void CPlayerDlg::AskForClip(std::vector<ClipPiece> pieces)
 // back to the window's thread.
 void CPlayerDlg::StartClip(const ClipRequest& request)
 {
-    auto run = std::make_shared<ClipRun>();
-    run->output = QString::fromStdString(request.output);
-    run->startMark = request.pieces.front().from;
-    run->clock.start();
-    clipRun_ = run;
-    clipProgress_->Start(tr("Saving %1"), QFileInfo(run->output).fileName());
-    run->thread = std::thread([this, run, request] {
-        const ClipResult result = MakeClip(request, [&run](double fraction) {
-            run->fraction = fraction;
-            return !run->cancelled;
-        });
-        QMetaObject::invokeMethod(
-            this,
-            [this, run, result] {
-                if (run == clipRun_)
-                    FinishClip(result);
-            },
-            Qt::QueuedConnection);
-    });
+    const QString output = QString::fromStdString(request.output);
+    const double startMark = request.pieces.front().from;
+    clipProgress_->Start(tr("Saving %1"), QFileInfo(output).fileName());
+    clipJob_.Start<ClipResult>(
+        this, [request](JobControl& job) { return MakeClip(request, [&job](double f) { return job.Report(f); }); },
+        [this, output, startMark](const ClipResult& result) { FinishClip(result, output, startMark); });
 }
 
 void CPlayerDlg::ShowClipProgress()
 {
-    ShowRunProgress(clipRun_.get(), *clipProgress_);
+    clipProgress_->ShowProgressOf(clipJob_);
 }
 
 void CPlayerDlg::CancelClip()
 {
-    CancelRun(clipRun_.get(), *clipProgress_);
+    clipProgress_->CancelJob(clipJob_);
 }
 
-void CPlayerDlg::FinishClip(const ClipResult& result)
+bool CPlayerDlg::ClipRunning() const
 {
-    const std::shared_ptr<ClipRun> run = std::move(clipRun_);
-    run->thread.join();
+    return clipJob_.Running();
+}
+
+// `startMark`: seconds into the first file, to say how far before it a copy begins.
+void CPlayerDlg::FinishClip(const ClipResult& result, const QString& output, double startMark)
+{
     clipProgress_->hide();
-    const QString name = QFileInfo(run->output).fileName();
+    const QString name = QFileInfo(output).fileName();
     if (result.written)
-        ShowMessage(tr("The clip is saved: %1").arg(run->output) + CopiedText(result, run->startMark) + ShorterText(result),
-                    false);
+        ShowMessage(tr("The clip is saved: %1").arg(output) + CopiedText(result, startMark) + ShorterText(result), false);
     else if (result.cancelled)
         ShowMessage(tr("Saving %1 was cancelled; nothing was written.").arg(name), false);
     else
         ShowMessage(tr("Save clip failed! %1: %2").arg(name, QString::fromStdString(result.error)), true);
-    emit clipFinished(run->output, result.written, result.cancelled);
+    emit clipFinished(output, result.written, result.cancelled);
 }
 
 // Closing the window: the clip stops, and its thread ends before the window does.
 void CPlayerDlg::StopClipAndWait()
 {
-    StopRunAndWait(clipRun_, *clipProgress_);
+    clipJob_.StopAndWait();
+    clipProgress_->hide();
 }
 
 void CPlayerDlg::AddClipMenu(QMenu& menu)
@@ -312,7 +296,7 @@ void CPlayerDlg::AddClipMenu(QMenu& menu)
     menu.addAction(tr("Clip start here"), this, &CPlayerDlg::SetClipStart)->setEnabled(open);
     menu.addAction(tr("Clip end here"), this, &CPlayerDlg::SetClipEnd)->setEnabled(open);
     menu.addAction(tr("Clear the clip's marks"), this, &CPlayerDlg::ClearClipMarks)->setEnabled(HasClipMarks());
-    if (clipRun_)
+    if (ClipRunning())
         menu.addAction(tr("Cancel the clip"), this, &CPlayerDlg::CancelClip);
     else
         menu.addAction(tr("Save clip…"), this, &CPlayerDlg::SaveClip)->setEnabled(clipStart_ && clipEnd_);
@@ -326,7 +310,7 @@ void CPlayerDlg::ShowEventsListMenu(const QPoint& at)
     const int row = eventsView_->indexOfTopLevelItem(item);
     QMenu menu(this);
     menu.addAction(tr("Play"), this, [this, row] { PlayEvent(row); });
-    menu.addAction(tr("Save clip…"), this, [this, row] { SaveEventClip(row); })->setEnabled(!clipRun_);
+    menu.addAction(tr("Save clip…"), this, [this, row] { SaveEventClip(row); })->setEnabled(!ClipRunning());
     menu.exec(eventsView_->viewport()->mapToGlobal(at));
 }
 
@@ -350,7 +334,7 @@ bool CPlayerDlg::ShowSeekBarEventMenu(const QPoint& at, const QPoint& global)
         return false;
     QMenu menu(this);
     menu.addAction(tr("Play from before it"), this, [this, nearest] { PlayEvent(nearest); });
-    menu.addAction(tr("Save clip…"), this, [this, nearest] { SaveEventClip(nearest); })->setEnabled(!clipRun_);
+    menu.addAction(tr("Save clip…"), this, [this, nearest] { SaveEventClip(nearest); })->setEnabled(!ClipRunning());
     menu.exec(global);
     return true;
 }

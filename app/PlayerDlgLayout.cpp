@@ -123,6 +123,7 @@ CPlayerDlg::CPlayerDlg(QWidget* parent) : QDialog(parent, Qt::Window | Qt::Frame
 CPlayerDlg::~CPlayerDlg()
 {
     StopClipAndWait();
+    StopRepairAndWait();
     recordings_.SetView(nullptr);  // the list view goes first; the nodes need no view to die
     clock_.stop();
     needleTimer_.stop();
@@ -241,8 +242,7 @@ void CPlayerDlg::CreateViews()
     for (std::size_t camera = 0; camera < views_.size(); ++camera) {
         auto* view = new CDlgVideoView(this);
         view->SetPlayer(&cameras_.Player(camera));
-        // The followers' notices pass the window too, and a click on a small
-        // view makes its camera the large one.
+        // A click on a small view makes its camera the large one.
         view->installEventFilter(this);
         view->setAttribute(Qt::WA_NoMousePropagation);  // presses on the pictures never drag
         view->hide();
@@ -303,6 +303,7 @@ void CPlayerDlg::InitDialog()
     });
     connect(&clock_, &QTimer::timeout, this, &CPlayerDlg::OnTimer1);
     clock_.start(100);
+    connect(&cameras_, &CCameraSetPlayers::ended, this, &CPlayerDlg::OnLeaderEnded);
     seekBar_->SetChannelBitmaps(129, 130, false, 0xFF000000, 0, 0);
     seekBar_->SetThumbBitmaps(131, 132, true, 0xFF000000, 0, 0);
     seekBar_->SetFocusRect(false, false);

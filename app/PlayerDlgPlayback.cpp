@@ -64,7 +64,7 @@ void CPlayerDlg::PlayFile(int direction)
             ShowMessage(tr("UnSupported file!"), false);
             return;
         }
-        if (mainPlayer_.OpenFile(QString::fromStdString(node.path), mainView_, this) != S_OK) {
+        if (!mainPlayer_.OpenFile(QString::fromStdString(node.path), mainView_)) {
             ShowMessage(tr("Play file failed!"), true);
         } else {
             playingPath_ = QString::fromStdString(node.path);
@@ -248,12 +248,12 @@ bool CPlayerDlg::CheckRecordingPresent()
 
 // The end of the main recording: the next one (Cycle on) or the same again;
 // nothing when the recording has gone from under the player.
-void CPlayerDlg::OnGraphNotify()
+void CPlayerDlg::OnLeaderEnded()
 {
     const PlayState before = mainPlayer_.GetState();
     if (!CheckRecordingPresent())
         return;
-    mainPlayer_.HandleGraphEvent();
+    mainPlayer_.RewindAfterEnd();
     if (before != Stopped && mainPlayer_.GetState() == Stopped) {
         if (!userStopped_)
             PlayFile(cycleMode_ ? 1 : 0);
@@ -262,21 +262,8 @@ void CPlayerDlg::OnGraphNotify()
     }
 }
 
-bool CPlayerDlg::event(QEvent* event)
-{
-    if (event->type() == WM_GRAPHNOTIFY) {
-        OnGraphNotify();
-        return true;
-    }
-    return QDialog::event(event);
-}
-
 bool CPlayerDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == WM_GRAPHNOTIFY && watched != this && IsCameraView(watched)) {
-        OnGraphNotify();  // the window sees its children's notices too
-        return true;
-    }
     // Only the left button seeks: the pair pauses for it alone.
     if (event->type() == QEvent::MouseButtonPress && watched == seekBar_ &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {

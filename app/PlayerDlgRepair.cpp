@@ -5,7 +5,7 @@
 
 #include "PlayerDlg.h"
 
-#include "BackgroundRun.h"
+#include "BackgroundJob.h"
 #include "repair/Repair.h"
 #include "skin/Layout.h"
 
@@ -15,17 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-// The repair under way: its thread, how far it has come, and whether the
-// user (or closing the window) has asked it to stop.
-struct CPlayerDlg::RepairRun : BackgroundRun {
-    QString damaged, output;
-    bool play = false;  // the last of those agreed to: the one opened
-};
-
 namespace {
-
-// The core says "cancelled" when the progress asked it to stop.
-constexpr const char* kCancelled = "cancelled";
 
 QString FileName(const QString& path)
 {
@@ -124,7 +114,7 @@ bool CPlayerDlg::OfferRepair(const tagFileNode& node)
     if (damage == Damage::None)
         return false;
     const QString damaged = QString::fromStdString(node.path);
-    if (repairRun_ || repairAsked_) {
+    if (RepairRunning() || repairAsked_) {
         ShowMessage(tr("%1 is damaged (%2). Another repair is under way: try again once it has ended.")
                         .arg(FileName(damaged), DamageWords(damage)),
                     false);
@@ -249,67 +239,61 @@ void CPlayerDlg::StartNextRepair()
 
 // The progress is read with the clock, ten times a second; the result comes
 // back to the window's thread.
+// `play`: the last of those agreed to, the one opened once it is repaired.
 void CPlayerDlg::StartRepair(const RepairRequest& request, bool play)
 {
-    auto run = std::make_shared<RepairRun>();
-    run->play = play;
-    run->damaged = QString::fromStdString(request.damaged);
-    run->output = QString::fromStdString(request.output);
-    run->clock.start();
-    repairRun_ = run;
-    repairProgress_->Start(tr("Repairing %1"), FileName(run->damaged));
-    RepairRequest job = request;
-    job.progress = [run](double fraction) {
-        run->fraction = fraction;
-        return !run->cancelled;
-    };
-    run->thread = std::thread([this, run, job, hook = repairStartHook_] {
-        if (hook)
-            hook([&run] { return !run->cancelled.load(); });
-        RepairReport report;
-        const std::string error = RepairRecording(job, report);
-        QMetaObject::invokeMethod(
-            this,
-            [this, run, error, report] {
-                if (run == repairRun_)
-                    FinishRepair(error, report);
-            },
-            Qt::QueuedConnection);
-    });
+    const QString damaged = QString::fromStdString(request.damaged);
+    const QString output = QString::fromStdString(request.output);
+    repairProgress_->Start(tr("Repairing %1"), FileName(damaged));
+    repairJob_.Start<RepairOutcome>(
+        this,
+        [request, hook = repairStartHook_](JobControl& job) {
+            if (hook)
+                hook([&job] { return job.GoOn(); });
+            RepairRequest withProgress = request;
+            withProgress.progress = [&job](double fraction) { return job.Report(fraction); };
+            RepairOutcome outcome;
+            outcome.error = RepairRecording(withProgress, outcome.report);
+            return outcome;
+        },
+        [this, damaged, output, play](const RepairOutcome& outcome) { FinishRepair(outcome, damaged, output, play); });
 }
 
 void CPlayerDlg::ShowRepairProgress()
 {
-    ShowRunProgress(repairRun_.get(), *repairProgress_);
+    repairProgress_->ShowProgressOf(repairJob_);
 }
 
 void CPlayerDlg::CancelRepair()
 {
-    CancelRun(repairRun_.get(), *repairProgress_);
+    repairProgress_->CancelJob(repairJob_);
 }
 
-void CPlayerDlg::FinishRepair(const std::string& error, const RepairReport& report)
+bool CPlayerDlg::RepairRunning() const
 {
-    const std::shared_ptr<RepairRun> run = std::move(repairRun_);
-    run->thread.join();
+    return repairJob_.Running();
+}
+
+void CPlayerDlg::FinishRepair(const RepairOutcome& outcome, const QString& damaged, const QString& output, bool play)
+{
     repairProgress_->hide();
-    const bool cancelled = error == kCancelled;
-    if (cancelled) {
+    const RepairReport& report = outcome.report;
+    if (report.cancelled) {
         repairQueue_.clear();  // what was agreed to with it goes too
-        ShowMessage(tr("Repairing %1 was cancelled; nothing was written.").arg(FileName(run->damaged)), false);
-    } else if (!error.empty()) {
-        ShowMessage(tr("Repair failed! %1: %2").arg(FileName(run->damaged), QString::fromStdString(error)), true);
+        ShowMessage(tr("Repairing %1 was cancelled; nothing was written.").arg(FileName(damaged)), false);
+    } else if (!outcome.error.empty()) {
+        ShowMessage(tr("Repair failed! %1: %2").arg(FileName(damaged), QString::fromStdString(outcome.error)), true);
     } else {
         const QString repaired = QString::fromStdString(report.output);
-        ListRepaired(run->damaged, repaired, run->play);
-        if (run->play) {
+        ListRepaired(damaged, repaired, play);
+        if (play) {
             currentIndex_ = recordings_.IndexOf(repaired.toStdString());
             PlayFile(0);
         }
-        if (const QString leftOut = LeftOutText(run->damaged, report); !leftOut.isEmpty())
+        if (const QString leftOut = LeftOutText(damaged, report); !leftOut.isEmpty())
             ShowMessage(leftOut, false);
     }
-    emit repairFinished(run->damaged, run->output, error.empty(), cancelled);
+    emit repairFinished(damaged, output, outcome.error.empty(), report.cancelled);
     if (!repairQueue_.empty())
         StartNextRepair();
 }
@@ -330,5 +314,6 @@ void CPlayerDlg::ListRepaired(const QString& damaged, const QString& repaired, b
 void CPlayerDlg::StopRepairAndWait()
 {
     repairQueue_.clear();
-    StopRunAndWait(repairRun_, *repairProgress_);
+    repairJob_.StopAndWait();
+    repairProgress_->hide();
 }

@@ -67,7 +67,7 @@ void CPlayerDlg::PlaceViews()
         const bool shown = k == 0 || (k < count && (grid || secondViewShown_));
         if (view->geometry() != place) {
             view->setGeometry(place);
-            view->Player()->InitVideoWindow(place.width(), place.height());
+            view->Player()->PlaceVideo();
         }
         view->setVisible(shown);
     }

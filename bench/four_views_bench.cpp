@@ -55,24 +55,23 @@ private:
 
 // Told by one player that its recording has ended; the last one to end
 // closes the run. The players stay on their last frames.
-class EndWatch : public QWidget {
+class EndWatch {
 public:
-    explicit EndWatch(int& playing) : playing_(playing) {}
-
-protected:
-    bool event(QEvent* event) override
+    EndWatch(CMediaPlayer& player, int& playing) : playing_(playing)
     {
-        if (event->type() != WM_GRAPHNOTIFY)
-            return QWidget::event(event);
-        if (!ended_) {
-            ended_ = true;
-            if (--playing_ == 0)
-                QTimer::singleShot(0, qApp, &QApplication::quit);
-        }
-        return true;
+        QObject::connect(&player, &CMediaPlayer::ended, qApp, [this] { Ended(); });
     }
 
 private:
+    void Ended()
+    {
+        if (ended_)
+            return;
+        ended_ = true;
+        if (--playing_ == 0)
+            QTimer::singleShot(0, qApp, &QApplication::quit);
+    }
+
     int& playing_;
     bool ended_ = false;
 };
@@ -100,11 +99,11 @@ int main(int argc, char** argv)
         views[i]->setGeometry(i % 2 * kViewWidth, i / 2 * kViewHeight, kViewWidth, kViewHeight);
         views[i]->SetPlayer(&players[i]);
         painted[i] = std::make_unique<PaintedFrames>(players[i], *views[i]);
-        ends[i] = std::make_unique<EndWatch>(playing);
+        ends[i] = std::make_unique<EndWatch>(players[i], playing);
     }
     window.show();
     for (int i = 0; i < kViews; ++i) {
-        if (players[i].OpenFile(argv[2 + i], views[i], ends[i].get()) != S_OK) {
+        if (!players[i].OpenFile(argv[2 + i], views[i])) {
             std::fprintf(stderr, "four_views_bench: cannot open %s\n", argv[2 + i]);
             return 1;
         }

@@ -26,9 +26,9 @@ double TimeOpening(const QString& path, QWidget& view, bool mustOpen)
     CMediaPlayer player;
     QElapsedTimer clock;
     clock.start();
-    const HRESULT opened = player.OpenFile(path, &view, &view);
+    const bool opened = player.OpenFile(path, &view);
     const double ms = clock.nsecsElapsed() / 1e6;
-    return mustOpen && opened != S_OK ? -1 : ms;
+    return mustOpen && !opened ? -1 : ms;
 }
 
 int Fail(const char* why)

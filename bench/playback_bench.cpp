@@ -31,7 +31,7 @@ int main(int argc, char** argv)
     CMediaPlayer frontPlayer, rearPlayer;
     front.SetPlayer(&frontPlayer);
     rear.SetPlayer(&rearPlayer);
-    if (frontPlayer.OpenFile(argv[1], &front, &front) != S_OK || rearPlayer.OpenFile(argv[2], &rear, &rear) != S_OK) {
+    if (!frontPlayer.OpenFile(argv[1], &front) || !rearPlayer.OpenFile(argv[2], &rear)) {
         std::fprintf(stderr, "playback_bench: cannot open %s and %s\n", argv[1], argv[2]);
         return 1;
     }

@@ -7,6 +7,7 @@ CCameraSetPlayers::CCameraSetPlayers()
 {
     for (auto& player : players_)
         player = std::make_unique<CMediaPlayer>();
+    connect(&Leader(), &CMediaPlayer::ended, this, &CCameraSetPlayers::ended);
 }
 
 int CCameraSetPlayers::CameraOf(const CMediaPlayer* player) const
@@ -26,7 +27,7 @@ int CCameraSetPlayers::OpenFollowers(const std::vector<QString>& files, const Vi
         CMediaPlayer& follower = Player(camera);
         QWidget* view = viewOf(camera);
         const bool wanted = camera < static_cast<std::size_t>(count_);
-        if (!wanted || follower.OpenFile(files[camera - 1], view, view) != S_OK) {
+        if (!wanted || !follower.OpenFile(files[camera - 1], view)) {
             follower.CloseClip();
             if (view)
                 view->update();

@@ -5,13 +5,15 @@
 #include "MediaPlayer.h"
 #include "library/CameraSet.h"
 
+#include <QObject>
 #include <QString>
 #include <array>
 #include <functional>
 #include <memory>
 #include <vector>
 
-class CCameraSetPlayers {
+class CCameraSetPlayers : public QObject {
+    Q_OBJECT
 public:
     CCameraSetPlayers();
 
@@ -50,6 +52,10 @@ public:
     // Called on the window's clock while the leader runs: every follower
     // keeps to the leader's position.
     void KeepInStep();
+
+signals:
+    // The leader has played to its end (its `ended`): the moment is over.
+    void ended();
 
 private:
     void KeepFollowerInStep(CMediaPlayer& follower);

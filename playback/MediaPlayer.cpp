@@ -1,5 +1,5 @@
 // Opening and closing a recording, its state, rate and volume, and the end of
-// the stream posted to a window. The engines, the picture, seeking, the
+// the stream said. The engines, the picture, seeking, the
 // play-through from one recording to the next and the captured frame have
 // files of their own.
 #include "MediaPlayer.h"
@@ -18,7 +18,6 @@ Q_LOGGING_CATEGORY(lcPlayer, "dualdash.player", QtInfoMsg)
 
 namespace {
 
-constexpr int EC_COMPLETE = 1;
 constexpr double kRates[] = {1.0, 2.0, 3.0, 8.0, -1.0, -2.0, -3.0, -8.0};
 // A file whose first picture has not come in this time never shows one
 // (damaged, cut short): the window is not held longer than this.
@@ -35,51 +34,73 @@ CMediaPlayer::~CMediaPlayer()
     DestroyEngine(mpv_, renderer_);
 }
 
-void CMediaPlayer::Diagnose(const char* text, HRESULT hr) const
-{
-    qCDebug(lcPlayer, text, static_cast<unsigned>(hr));
-}
-
-HRESULT CMediaPlayer::OpenFile(const QString& path, QWidget* videoWindow, QWidget* notifyWindow)
+bool CMediaPlayer::OpenFile(const QString& path, QWidget* videoWindow)
 {
     if (path.isEmpty())
-        return E_POINTER;
+        return false;
     if (path == standbyFile_ && StandbyReady())
-        return OpenPrepared(videoWindow, notifyWindow);
+        return OpenPrepared(videoWindow);
     DropPrepared();
     if (opened_)
         Command({"stop"});
     opened_ = false;
-    events_.clear();
+    ++endNotice_;
     frame_.image = QImage();
     videoSize_ = QSize();
     ShowIn(videoWindow);
     fileName_ = path;
-    state_ = Stopped;
+    SetState(Stopped);
     EnsureHandle();
     if (!mpv_ || !renderer_) {
-        Diagnose("FAILED(hr=0x%x) in CoCreateInstance(CLSID_FilterGraph, NULL, CLSCTX_INPROC_SERVER, IID_IGraphBuilder, (void **)&pGB)\n", E_FAIL);
-        return E_FAIL;
+        qCDebug(lcPlayer, "no libmpv engine for %s", qUtf8Printable(path));
+        SayFileChanged();
+        return false;
     }
     StartFresh();
     SetFlag("pause", true);
     const QByteArray file = path.toUtf8();
     Command({"loadfile", file.constData(), "replace"});
     if (!WaitForOpen()) {
-        Diagnose("FAILED(hr=0x%x) in pGB->RenderFile(wFile, NULL)\n", E_FAIL);
-        return E_FAIL;
+        qCDebug(lcPlayer, "%s does not open as a recording", qUtf8Printable(path));
+        SayFileChanged();
+        return false;
     }
-    events_.clear();
+    ++endNotice_;
     opened_ = true;
-    notifyWindow_ = notifyWindow;
     StandReady();
-    return S_OK;
+    SayFileChanged();
+    return true;
+}
+
+void CMediaPlayer::SetState(PlayState state)
+{
+    if (state == state_)
+        return;
+    state_ = state;
+    emit stateChanged(state);
+}
+
+void CMediaPlayer::SetRateValue(double rate)
+{
+    if (rate == rate_)
+        return;
+    rate_ = rate;
+    emit rateChanged(rate);
+}
+
+// Said once the file is open, when its length can be asked for.
+void CMediaPlayer::SayFileChanged()
+{
+    if (fileName_ == fileSaid_)
+        return;
+    fileSaid_ = fileName_;
+    emit fileChanged(fileName_);
 }
 
 // A new file plays forward at 1x, with no seek or end under way.
 void CMediaPlayer::StartFresh()
 {
-    rate_ = 1.0;
+    SetRateValue(1.0);
     nudge_ = 1.0;
     seeksAsked_ = 0;
     mpv_set_property_string(mpv_, "speed", "1");
@@ -103,8 +124,8 @@ void CMediaPlayer::StandReady()
     endsAt_ = GetDuration();
     frameSeconds_ = mpv_get_property(mpv_, "container-fps", MPV_FORMAT_DOUBLE, &fps) >= 0 && fps > 0 ? 1 / fps : 0;
     lastFrameFrom_ = frameSeconds_ > 0 && endsAt_ > 0 ? endsAt_ - 1.5 * frameSeconds_ : -1;
-    InitVideoWindow(1, 1);
-    state_ = Paused;
+    PlaceVideo();
+    SetState(Paused);
     if (videoWindow_)
         videoWindow_->setFocus();
 }
@@ -142,29 +163,28 @@ bool CMediaPlayer::WaitForOpen()
     return false;
 }
 
+// Said from the event loop: whoever listens may open the next file, which
+// it must not do from inside the engine's event handling that found the end.
 void CMediaPlayer::NotifyEnd()
 {
     sinceEndPosted_.start();
-    events_.push_back(EC_COMPLETE);
-    if (notifyWindow_)
-        QCoreApplication::postEvent(notifyWindow_, new QEvent(WM_GRAPHNOTIFY));
+    const int notice = endNotice_;
+    QMetaObject::invokeMethod(
+        this,
+        [this, notice] {
+            if (notice == endNotice_)
+                emit ended();
+        },
+        Qt::QueuedConnection);
 }
 
-HRESULT CMediaPlayer::HandleGraphEvent()
+void CMediaPlayer::RewindAfterEnd()
 {
-    if (!mpv_)
-        return S_OK;
-    while (!events_.empty()) {
-        const int code = events_.front();
-        events_.pop_front();
-        if (code == EC_COMPLETE && opened_) {
-            // Back to the first frame, paused.
-            SeekExact(0);
-            SetFlag("pause", true);
-            state_ = Stopped;
-        }
-    }
-    return S_OK;
+    if (!opened_)
+        return;
+    SeekExact(0);
+    SetFlag("pause", true);
+    SetState(Stopped);
 }
 
 void CMediaPlayer::TogglePlayPause()
@@ -173,10 +193,10 @@ void CMediaPlayer::TogglePlayPause()
         return;
     if (state_ == Paused || state_ == Stopped) {
         SetFlag("pause", false);
-        state_ = Running;
+        SetState(Running);
     } else {
         SetFlag("pause", true);
-        state_ = Paused;
+        SetState(Paused);
     }
 }
 
@@ -185,7 +205,7 @@ void CMediaPlayer::Pause()
     if (!opened_)
         return;
     SetFlag("pause", true);
-    state_ = Paused;
+    SetState(Paused);
 }
 
 void CMediaPlayer::SetMuted(bool muted)
@@ -200,7 +220,7 @@ void CMediaPlayer::StopClip()
     if (!opened_ || (state_ != Paused && state_ != Running))
         return;
     SetFlag("pause", true);
-    state_ = Stopped;
+    SetState(Stopped);
     SeekExact(0);
 }
 
@@ -213,8 +233,9 @@ void CMediaPlayer::CloseClip()
     if (fullScreen_)
         fullScreen_->hide();
     fileName_.clear();
-    state_ = Closed;
-    events_.clear();
+    SetState(Closed);
+    ++endNotice_;
+    SayFileChanged();
     frame_.image = QImage();
     videoSize_ = QSize();
     if (videoWindow_)
@@ -250,17 +271,16 @@ void CMediaPlayer::NudgeSpeed(double factor)
     mpv_set_property(mpv_, "speed", MPV_FORMAT_DOUBLE, &speed);
 }
 
-HRESULT CMediaPlayer::SetRate(int index)
+void CMediaPlayer::SetRate(int index)
 {
     const double rate = index >= 0 && index < 8 ? kRates[index] : 1.0;
     if (!opened_)
-        return S_OK;
+        return;
     mpv_set_property_string(mpv_, "play-direction", rate < 0 ? "backward" : "forward");
     nudge_ = 1.0;
     double speed = std::fabs(rate);
     mpv_set_property(mpv_, "speed", MPV_FORMAT_DOUBLE, &speed);
-    rate_ = rate;
-    return S_OK;
+    SetRateValue(rate);
 }
 
 int CMediaPlayer::GetVolumeLevel() const

@@ -1,7 +1,7 @@
 #pragma once
 // One recording played into one window through libmpv: open, play, pause,
-// stop, seek, rate, volume, full screen, the end of the stream posted to a
-// window, and the current frame as a picture or a JPEG file.
+// stop, seek, rate, volume, full screen, the end of the stream said by a
+// signal, and the current frame as a picture or a JPEG file.
 
 #include <QEvent>
 #include <QImage>
@@ -12,7 +12,6 @@
 #include <QString>
 #include <QWidget>
 #include <atomic>
-#include <deque>
 #include <memory>
 
 #include "FrameRenderer.h"
@@ -28,16 +27,6 @@ inline bool IsOpen(PlayState s)
     return s == Paused || s == Running;
 }
 
-// Posted to the notification window whenever player events are queued; the
-// event does not say which player posted it.
-inline constexpr QEvent::Type WM_GRAPHNOTIFY = static_cast<QEvent::Type>(QEvent::User + 13);
-
-// Results, as the rest of the program reads them: 0 is success.
-using HRESULT = long;
-inline constexpr HRESULT S_OK = 0;
-inline constexpr HRESULT E_POINTER = static_cast<HRESULT>(0x80004003L);
-inline constexpr HRESULT E_FAIL = static_cast<HRESULT>(0x80004005L);
-
 class CFullScreenWindow;
 
 // Level 0..10 from an attenuation in hundredths of a decibel (0 is full volume).
@@ -52,11 +41,17 @@ public:
     CMediaPlayer();
     ~CMediaPlayer() override;
 
-    HRESULT OpenFile(const QString& path, QWidget* videoWindow, QWidget* notifyWindow);
-    HRESULT AttachVideoWindow(QWidget* videoWindow);
-    HRESULT InitVideoWindow(int, int);
+    // False when `path` is not a recording that plays (not media, missing,
+    // or no first picture in time); the player is then closed.
+    bool OpenFile(const QString& path, QWidget* videoWindow);
+    // The picture moved into another view, and placed in it.
+    void AttachVideoWindow(QWidget* videoWindow);
+    // The picture placed again in its view, at the view's present size.
+    void PlaceVideo();
     void SetFullScreen(bool on);
-    HRESULT HandleGraphEvent();
+    // What the leader does once it has said `ended`: back to the first
+    // frame, paused, Stopped.
+    void RewindAfterEnd();
     void TogglePlayPause();
     void Pause();
     // One frame forward or back, left paused there.
@@ -67,9 +62,9 @@ public:
     void CloseClip();
     PlayState GetState() const { return state_; }
     double GetPosition() const;
-    HRESULT SetPosition(double seconds);
+    void SetPosition(double seconds);
     double GetDuration() const;
-    HRESULT SetRate(int index);
+    void SetRate(int index);
     double GetRate() const { return rate_; }
     // Plays a little faster or slower than the rate (factor near 1), to
     // close a small gap to another player without a seek.
@@ -89,10 +84,6 @@ public:
     int CaptureImage(const QString& path);
     // The current frame as a picture at the video's own size (null when none).
     QImage GetCurrentImage() const;
-    // The current frame as a packed bitmap: a 40-byte BITMAPINFOHEADER, then
-    // bottom-up rows of 32-bit pixels (blue, green, red, unused).
-    int GetImageSize() const;
-    bool GetCurrentImage(unsigned char* buffer, int size) const;
 
     // The next recording opened on a standby engine of its own and left on
     // its first frame, so that opening it later shows it at once: no black
@@ -110,6 +101,16 @@ public:
 signals:
     // A new picture of `file` has been drawn for the window.
     void frameShown(const QString& file);
+    // The open recording has played to the end of its last picture. Said
+    // from the event loop, never from inside a call into the player, and
+    // not at all once another file has been opened or the player closed.
+    void ended();
+    // Playing, paused, stopped or closed: as GetState() now says.
+    void stateChanged(PlayState state);
+    // Another file is open (empty: none), its length known.
+    void fileChanged(const QString& file);
+    // The rate set (negative: backwards).
+    void rateChanged(double rate);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -125,7 +126,9 @@ private:
     bool WaitForOpen();
     void ApplyVolume();
     void NotifyEnd();
-    void Diagnose(const char* text, HRESULT hr) const;
+    void SetState(PlayState state);
+    void SetRateValue(double rate);
+    void SayFileChanged();
 
     // The libmpv engines, their commands and their events (PlayerEngine.cpp).
     void EnsureHandle();
@@ -158,7 +161,7 @@ private:
     // One recording after another: the next one prepared, the end of the
     // last frame (PlayerPlayThrough.cpp).
     bool StandbyReady() const;
-    HRESULT OpenPrepared(QWidget* videoWindow, QWidget* notifyWindow);
+    bool OpenPrepared(QWidget* videoWindow);
     void DrainStandby();
     void WatchForLastFrame();
     void ArmEnd(double seconds);
@@ -168,8 +171,7 @@ private:
 
     mpv_handle* mpv_ = nullptr;
     std::unique_ptr<FrameRenderer> renderer_;
-    QPointer<QWidget> videoWindow_;   // the view that shows the video (ghApp)
-    QPointer<QWidget> notifyWindow_;
+    QPointer<QWidget> videoWindow_;   // the view that shows the picture
     std::unique_ptr<CFullScreenWindow> fullScreen_;
     QString fileName_;
     PlayState state_ = Closed;
@@ -196,7 +198,8 @@ private:
     QElapsedTimer sinceEndPosted_;    // the last end of a recording
     bool timingTakeover_ = false;     // a prepared recording took over: its first paint is timed
     double takeoverSeconds_ = 0;      // from the end posted to the next picture painted, smoothed
-    std::deque<int> events_;          // queued player events
+    int endNotice_ = 0;               // an end said for an earlier file, or before a close, is not said
+    QString fileSaid_;                // the file fileChanged last named
     long framesShown_ = 0;
     std::atomic<bool> drainQueued_{false};   // set from libmpv's threads
     std::atomic<bool> frameQueued_{false};

@@ -1,5 +1,4 @@
-// The current frame taken from the player: as a picture, a JPEG file or a
-// packed bitmap.
+// The current frame taken from the player: as a picture or a JPEG file.
 #include "MediaPlayer.h"
 
 #include "JpegWriter.h"
@@ -47,29 +46,4 @@ int CMediaPlayer::CaptureImage(const QString& path)
     if (picture.isNull())
         return 0;
     return WriteJpeg(path.toStdString(), picture);
-}
-
-int CMediaPlayer::GetImageSize() const
-{
-    const QImage picture = GetCurrentImage();
-    return picture.isNull() ? 0 : 40 + picture.width() * picture.height() * 4;
-}
-
-bool CMediaPlayer::GetCurrentImage(unsigned char* buffer, int size) const
-{
-    const QImage picture = GetCurrentImage();
-    if (!buffer || picture.isNull() || size < 40 + picture.width() * picture.height() * 4)
-        return false;
-    auto put32 = [&](int at, std::uint32_t v) { std::memcpy(buffer + at, &v, 4); };
-    std::memset(buffer, 0, 40);
-    put32(0, 40);
-    put32(4, static_cast<std::uint32_t>(picture.width()));
-    put32(8, static_cast<std::uint32_t>(picture.height()));
-    buffer[12] = 1;   // planes
-    buffer[14] = 32;  // bits per pixel
-    put32(20, static_cast<std::uint32_t>(picture.width() * picture.height() * 4));
-    const int row = picture.width() * 4;
-    for (int y = 0; y < picture.height(); ++y)
-        std::memcpy(buffer + 40 + static_cast<std::size_t>(picture.height() - 1 - y) * row, picture.constScanLine(y), row);
-    return true;
 }

@@ -29,27 +29,26 @@ void CMediaPlayer::ShowIn(QWidget* videoWindow)
     }
 }
 
-HRESULT CMediaPlayer::AttachVideoWindow(QWidget* videoWindow)
+void CMediaPlayer::AttachVideoWindow(QWidget* videoWindow)
 {
     if (videoWindow_)
         videoWindow_->removeEventFilter(this);
     videoWindow_ = videoWindow;
     if (!videoWindow_)
-        return S_OK;
+        return;
     videoWindow_->installEventFilter(this);
     videoWindow_->show();
-    return InitVideoWindow(1, 1);
+    PlaceVideo();
 }
 
-HRESULT CMediaPlayer::InitVideoWindow(int, int)
+void CMediaPlayer::PlaceVideo()
 {
     if (!videoWindow_ || !opened_)
-        return S_OK;
+        return;
     // Placed once per open or attach: a later resize of the window does not move it.
     videoRect_ = LetterboxRect(videoSize_, videoWindow_->size());
     DrawNow();
     videoWindow_->update();
-    return S_OK;
 }
 
 void CMediaPlayer::SetFullScreen(bool on)

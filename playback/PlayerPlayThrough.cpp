@@ -53,7 +53,7 @@ void CMediaPlayer::DropPrepared()
 // The standby engine stands on the next file's first frame: it becomes the
 // playing one and the picture changes in one step, with no black between.
 // The engine of the file that ended waits as the next standby.
-HRESULT CMediaPlayer::OpenPrepared(QWidget* videoWindow, QWidget* notifyWindow)
+bool CMediaPlayer::OpenPrepared(QWidget* videoWindow)
 {
     FromEarlierKeyFrame(false);  // on the engine it was set on
     DisarmEnd();
@@ -74,8 +74,7 @@ HRESULT CMediaPlayer::OpenPrepared(QWidget* videoWindow, QWidget* notifyWindow)
     // picture back by the length of the audio buffer.
     RunCommand(standbyMpv_, {"set", "pause", "yes"}, false);
     ShowIn(videoWindow);
-    notifyWindow_ = notifyWindow;
-    events_.clear();
+    ++endNotice_;
     StartFresh();
     opened_ = true;
     // The listener's choices stay with the player, not with the engine.
@@ -84,7 +83,8 @@ HRESULT CMediaPlayer::OpenPrepared(QWidget* videoWindow, QWidget* notifyWindow)
     StandReady();
     // Anything the new engine said while it was the standby has been read.
     DrainEvents();
-    return S_OK;
+    SayFileChanged();
+    return true;
 }
 
 void CMediaPlayer::DrainStandby()

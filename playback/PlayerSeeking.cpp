@@ -12,7 +12,7 @@ void CMediaPlayer::StepFrame(bool forward)
         return;
     pendingSeek_ = -1;
     Command({forward ? "frame-step" : "frame-back-step"});
-    state_ = Paused;
+    SetState(Paused);
 }
 
 double CMediaPlayer::EngineLandedAt() const
@@ -72,10 +72,8 @@ void CMediaPlayer::FromEarlierKeyFrame(bool on)
     mpv_set_property_string(mpv_, "hr-seek-demuxer-offset", on ? "0.5" : "0");
 }
 
-HRESULT CMediaPlayer::SetPosition(double seconds)
+void CMediaPlayer::SetPosition(double seconds)
 {
-    if (!opened_)
-        return S_OK;
-    SeekExact(seconds);
-    return S_OK;
+    if (opened_)
+        SeekExact(seconds);
 }

@@ -27,6 +27,8 @@ constexpr std::size_t kReferencesTried = 16;
 // Enough of the media data to see a few pictures of the camera's kind.
 constexpr std::uint64_t kTrialBytes = 8u << 20;
 constexpr std::size_t kCopyBlock = 4u << 20;
+// What a repair stopped by its progress says; the report says it as a flag.
+constexpr const char* kCancelled = "cancelled";
 
 std::string Lower(std::string s)
 {
@@ -262,7 +264,7 @@ std::string CopyMedia(BinaryFile& file, std::uint64_t from, std::uint64_t to, Pa
             return "cannot copy the media data: " + out.Error();
         at += count;
         if (progress && !progress(0.5 + 0.5 * double(at - from) / double(to - from)))
-            return "cancelled";
+            return kCancelled;
     }
     return {};
 }
@@ -289,7 +291,7 @@ std::string WriteRepaired(BinaryFile& file, const MediaExtent& extent, const Byt
     if (!out.Write(ftyp.data(), ftyp.size()) || !out.Write(moov.data(), moov.size()) || !out.Write(mdat.data(), mdat.size()))
         return output + ": " + out.Error();
     if (std::string error = CopyMedia(file, extent.mediaStart, keptEnd, out, progress); !error.empty())
-        return error == "cancelled" ? error : output + ": " + error;
+        return error == kCancelled ? error : output + ": " + error;
     if (!out.Commit(replace))
         return output + ": " + out.Error();
     return {};
@@ -348,7 +350,7 @@ std::string WalkAndWrite(BinaryFile& file, const MediaExtent& extent, const Repa
     const MediaWalk walk = WalkMedia(file, tmpl, extent.mediaStart, extent.mediaEnd, request.progress, &copy);
     if (walk.cancelled) {
         copy.Abandon();
-        return "cancelled";
+        return kCancelled;
     }
     const bool copied = copy.Finish();
     if (walk.sinkRefused || !copied)
@@ -357,7 +359,7 @@ std::string WalkAndWrite(BinaryFile& file, const MediaExtent& extent, const Repa
     if (report.pictures == 0)
         return NotTheSameCamera(report.reference, request.damaged);
     if (request.progress && !request.progress(1.0))
-        return "cancelled";
+        return kCancelled;
     const std::uint64_t kept = walk.keptEnd - extent.mediaStart, mediaStart = ftyp.size() + kHeaderRoom;
     const ByteString header = MediaHeaderOf16(kept);
     IndexPlacement placement;
@@ -525,6 +527,7 @@ std::string RepairRecording(const RepairRequest& request, RepairReport& report)
         return request.damaged + " holds no media data: nothing to keep";
     std::string written = report.damage == Damage::MediaPastEnd ? KeepWhatItsIndexPlaces(file, extent, request, report)
                                                                  : RebuildFromReference(file, extent, request, report);
+    report.cancelled = written == kCancelled;
     if (written.empty())
         KeepModifiedTime(request.damaged, report.output);
     return written;

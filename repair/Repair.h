@@ -39,6 +39,7 @@ struct RepairReport {
     std::uint64_t dataSamples = 0;    // the data track's, GPMF or text
     std::uint64_t freeGpsBlocks = 0;
     std::string stop;                 // why the walk ended early, or empty
+    bool cancelled = false;           // the progress asked it to stop: nothing was written
     std::vector<std::string> leftoversRemoved;  // hidden files of unfinished repairs removed beside the output
     std::vector<RepairedTrack> tracks;  // the reference's, in its order; freeGPS blocks as one where it has them
 

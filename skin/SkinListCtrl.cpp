@@ -451,21 +451,12 @@ void CSkinListCtrl::drawRow(QPainter* painter, const QStyleOptionViewItem& optio
     painter->restore();
 }
 
-void CSkinListCtrl::showEvent(QShowEvent* event)
+void CSkinListCtrl::setVisible(bool visible)
 {
-    QTreeWidget::showEvent(event);
+    QTreeWidget::setVisible(visible);
     if (vScroll_) {
-        vScroll_->show();
-        hScroll_->show();
-    }
-}
-
-void CSkinListCtrl::hideEvent(QHideEvent* event)
-{
-    QTreeWidget::hideEvent(event);
-    if (vScroll_) {
-        vScroll_->hide();
-        hScroll_->hide();
+        vScroll_->setVisible(visible);
+        hScroll_->setVisible(visible);
     }
 }
 

@@ -113,6 +113,10 @@ public:
     void SelectRow(int row);
     int SelectedRow() const;
 
+    // The bars are shown and hidden with the list, also while its window
+    // has not been shown yet (when no hide event comes to say so).
+    void setVisible(bool visible) override;
+
     CSkinVerticleScrollbar* VerticalBar() const { return vScroll_; }
     CSkinHorizontalScrollbar* HorizontalBar() const { return hScroll_; }
 
@@ -131,8 +135,6 @@ signals:
 
 protected:
     void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

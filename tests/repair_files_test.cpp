@@ -627,6 +627,7 @@ TEST_F(RepairFiles, CancelledRepairLeavesNothingBehind)
     };
     RepairReport report;
     EXPECT_EQ(RepairRecording(request, report), "cancelled");
+    EXPECT_TRUE(report.cancelled);
     EXPECT_GT(told, 0);
     EXPECT_EQ(Names(*dir_ / "cancel"), (std::vector<std::string>{"damaged.mp4", "reference.mp4"}));
     request.progress = [&](double share) {
@@ -635,7 +636,9 @@ TEST_F(RepairFiles, CancelledRepairLeavesNothingBehind)
         return true;
     };
     told = 0;
+    report = {};
     EXPECT_EQ(RepairRecording(request, report), "");
+    EXPECT_FALSE(report.cancelled);
     EXPECT_EQ(told, 1.0);
     const std::string repaired = *dir_ / "cancel/damaged.repaired.mp4";
     EXPECT_TRUE(fs::exists(repaired));

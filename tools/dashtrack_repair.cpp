@@ -81,7 +81,7 @@ int RunRepair(const RepairRequest& request)
     for (const std::string& removed : report.leftoversRemoved)
         std::fprintf(stderr, "dashtrack: removed %s, left more than a day ago by a repair that did not finish\n",
                      removed.c_str());
-    if (error == "cancelled" && StopSignal())
+    if (report.cancelled && StopSignal())
         return SayStopped("the repaired recording was not written");
     if (!error.empty()) {
         std::fprintf(stderr, "dashtrack: %s\n", error.c_str());

@@ -15,11 +15,11 @@
 // every turn meanwhile; false at once when `holds` fails.
 inline bool AnotherPlayerHasPlayed(const QString& path, double seconds, const std::function<bool()>& holds = {})
 {
-    QWidget view, notify;
+    QWidget view;
     view.resize(160, 120);
     view.show();
     CMediaPlayer clock;
-    if (clock.OpenFile(path, &view, &notify) != S_OK)
+    if (!clock.OpenFile(path, &view))
         return false;
     clock.TogglePlayPause();
     bool held = true;

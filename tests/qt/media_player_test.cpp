@@ -14,22 +14,6 @@
 
 namespace {
 
-// Counts the end-of-stream notifications it receives.
-class NotifyWindow : public QWidget {
-public:
-    int notifications = 0;
-
-protected:
-    bool event(QEvent* e) override
-    {
-        if (e->type() == WM_GRAPHNOTIFY) {
-            ++notifications;
-            return true;
-        }
-        return QWidget::event(e);
-    }
-};
-
 // Waits, without letting the window process anything, until libmpv has
 // landed at `seconds` and stays there: the end of that seek then waits in
 // its queue. Just after a seek is asked for, libmpv may for a moment give
@@ -54,7 +38,6 @@ private:
     QTemporaryDir dir_;
     QString mov_, avi_, text_;
     std::unique_ptr<QWidget> view_;
-    NotifyWindow notify_;
 
     QString numbered_;  // a frame number in every picture
 
@@ -84,7 +67,7 @@ private slots:
     {
         CMediaPlayer player;
         QCOMPARE(player.GetState(), Closed);
-        QCOMPARE(player.OpenFile(mov_, view_.get(), &notify_), S_OK);
+        QVERIFY(player.OpenFile(mov_, view_.get()));
         QCOMPARE(player.GetState(), Paused);
         QCOMPARE(player.GetRate(), 1.0);
         QVERIFY(std::abs(player.GetDuration() - 4.0) < 0.1);
@@ -101,18 +84,18 @@ private slots:
     void playsPausesSeeksAndStops()
     {
         CMediaPlayer player;
-        QCOMPARE(player.OpenFile(mov_, view_.get(), &notify_), S_OK);
+        QVERIFY(player.OpenFile(mov_, view_.get()));
         player.TogglePlayPause();
         QCOMPARE(player.GetState(), Running);
         QVERIFY(WaitFor([&] { return player.GetPosition() > 0.3; }));
         player.Pause();
         QCOMPARE(player.GetState(), Paused);
         // A seek landed after the pause: the engine has taken the pause too.
-        QCOMPARE(player.SetPosition(1.0), S_OK);
+        player.SetPosition(1.0);
         QVERIFY(WaitFor([&] { return std::abs(player.GetPosition() - 1.0) < 0.001; }));
         QVERIFY(AnotherPlayerHasPlayed(mov_, 0.3));
         QVERIFY(std::abs(player.GetPosition() - 1.0) < 0.001);
-        QCOMPARE(player.SetPosition(2.0), S_OK);
+        player.SetPosition(2.0);
         QCOMPARE(player.GetPosition(), 2.0);
         QVERIFY(WaitFor([&] { return std::abs(player.GetPosition() - 2.0) < 0.001; }));
         QVERIFY(AnotherPlayerHasPlayed(mov_, 0.2));
@@ -128,34 +111,56 @@ private slots:
         QCOMPARE(player.GetState(), Running);
     }
 
-    void endOfStreamIsPostedAndRewinds()
+    void endOfStreamIsSaidAndRewinds()
     {
         CMediaPlayer player;
-        notify_.notifications = 0;
-        QCOMPARE(player.OpenFile(avi_, view_.get(), &notify_), S_OK);
+        int ends = 0;
+        connect(&player, &CMediaPlayer::ended, this, [&] { ++ends; });
+        QVERIFY(player.OpenFile(avi_, view_.get()));
         player.SetPosition(2.5);
         player.TogglePlayPause();
-        QVERIFY(WaitFor([&] { return notify_.notifications == 1; }));
-        player.HandleGraphEvent();
+        QVERIFY(WaitFor([&] { return ends == 1; }));
+        player.RewindAfterEnd();
         QCOMPARE(player.GetState(), Stopped);
         QVERIFY(WaitFor([&] { return player.GetPosition() < 0.001; }));
         player.TogglePlayPause();
         QVERIFY(WaitFor([&] { return player.GetPosition() > 0.2; }));
-        QCOMPARE(notify_.notifications, 1);
+        QCOMPARE(ends, 1);
+    }
+
+    // The state, the file and the rate are said as they change, once each.
+    void changesAreSaid()
+    {
+        CMediaPlayer player;
+        std::vector<PlayState> states;
+        QStringList files;
+        std::vector<double> rates;
+        connect(&player, &CMediaPlayer::stateChanged, this, [&](PlayState s) { states.push_back(s); });
+        connect(&player, &CMediaPlayer::fileChanged, this, [&](const QString& f) { files << f; });
+        connect(&player, &CMediaPlayer::rateChanged, this, [&](double r) { rates.push_back(r); });
+        QVERIFY(player.OpenFile(mov_, view_.get()));
+        player.TogglePlayPause();
+        player.SetRate(1);
+        player.SetRate(1);
+        player.Pause();
+        player.CloseClip();
+        QCOMPARE(states, (std::vector<PlayState>{Stopped, Paused, Running, Paused, Closed}));
+        QCOMPARE(files, (QStringList{mov_, QString()}));
+        QCOMPARE(rates, (std::vector<double>{2.0}));
     }
 
     void failedOpensLeaveEveryCallHarmless()
     {
         for (const QString& path : {text_, Path("missing.MOV"), QString()}) {
             CMediaPlayer player;
-            QVERIFY(player.OpenFile(path, view_.get(), &notify_) != S_OK);
+            QVERIFY(!player.OpenFile(path, view_.get()));
             player.TogglePlayPause();
             player.Pause();
             player.StopClip();
             player.SetPosition(1.0);
             player.SetVolumeLevel(5);
             player.SetFullScreen(true);
-            player.HandleGraphEvent();
+            player.RewindAfterEnd();
             QCOMPARE(player.GetPosition(), 0.0);
             QCOMPARE(player.GetDuration(), 0.0);
             QCOMPARE(player.GetVolumeLevel(), 0);
@@ -165,8 +170,8 @@ private slots:
         }
         // A good file opens after a bad one in the same player.
         CMediaPlayer player;
-        QVERIFY(player.OpenFile(text_, view_.get(), &notify_) != S_OK);
-        QCOMPARE(player.OpenFile(mov_, view_.get(), &notify_), S_OK);
+        QVERIFY(!player.OpenFile(text_, view_.get()));
+        QVERIFY(player.OpenFile(mov_, view_.get()));
         QCOMPARE(player.GetState(), Paused);
     }
 
@@ -180,10 +185,9 @@ private slots:
         QCOMPARE(paths.size(), 5);
         for (const QString& path : paths) {
             CMediaPlayer player;
-            const HRESULT hr = player.OpenFile(path, view_.get(), &notify_);
-            if (hr == S_OK)
+            if (player.OpenFile(path, view_.get()))
                 QCOMPARE(player.GetState(), Paused);
-            QCOMPARE(player.OpenFile(mov_, view_.get(), &notify_), S_OK);
+            QVERIFY(player.OpenFile(mov_, view_.get()));
         }
     }
 
@@ -193,7 +197,7 @@ private slots:
         QCOMPARE(VolumeLevelFromHundredths(-2999), 1);
         QCOMPARE(VolumeLevelFromHundredths(0), 10);
         CMediaPlayer player;
-        QCOMPARE(player.OpenFile(mov_, view_.get(), &notify_), S_OK);
+        QVERIFY(player.OpenFile(mov_, view_.get()));
         for (int level = 0; level <= 10; ++level) {
             player.SetVolumeLevel(level);
             QCOMPARE(player.GetVolumeLevel(), level);
@@ -203,13 +207,13 @@ private slots:
     void rateTable()
     {
         CMediaPlayer player;
-        QCOMPARE(player.OpenFile(mov_, view_.get(), &notify_), S_OK);
+        QVERIFY(player.OpenFile(mov_, view_.get()));
         const std::pair<int, double> cases[] = {{0, 1.0}, {3, 8.0}, {4, -1.0}, {8, 1.0}, {-1, 1.0}, {2, 3.0}};
         for (auto [index, rate] : cases) {
             player.SetRate(index);
             QCOMPARE(player.GetRate(), rate);
         }
-        QCOMPARE(player.OpenFile(avi_, view_.get(), &notify_), S_OK);
+        QVERIFY(player.OpenFile(avi_, view_.get()));
         QCOMPARE(player.GetRate(), 1.0);
     }
 
@@ -219,8 +223,8 @@ private slots:
         small.resize(320, 240);
         small.show();
         CMediaPlayer front, rear;
-        QCOMPARE(front.OpenFile(mov_, view_.get(), &notify_), S_OK);
-        QCOMPARE(rear.OpenFile(avi_, &small, &small), S_OK);
+        QVERIFY(front.OpenFile(mov_, view_.get()));
+        QVERIFY(rear.OpenFile(avi_, &small));
         front.TogglePlayPause();
         rear.TogglePlayPause();
         QVERIFY(WaitFor([&] { return front.GetPosition() > 0.5 && rear.GetPosition() > 0.5; }));
@@ -252,7 +256,7 @@ private slots:
     void capturesTheCurrentFrameAsJpeg()
     {
         CMediaPlayer player;
-        QCOMPARE(player.OpenFile(mov_, view_.get(), &notify_), S_OK);
+        QVERIFY(player.OpenFile(mov_, view_.get()));
         player.SetPosition(1.0);
         QVERIFY(WaitFor([&] { return std::abs(player.GetPosition() - 1.0) < 0.001; }));
         const QString jpeg = Path("frame.jpg");
@@ -263,22 +267,12 @@ private slots:
         const QImage written(jpeg);
         QCOMPARE(written.size(), QSize(320, 240));
         QVERIFY2(PixelDifference(written, reference) < 12, qPrintable(QString::number(PixelDifference(written, reference))));
-        // The packed bitmap: header, then the rows bottom-up.
-        const int size = player.GetImageSize();
-        QCOMPARE(size, 40 + 320 * 240 * 4);
-        std::vector<unsigned char> bitmap(static_cast<std::size_t>(size));
-        QVERIFY(player.GetCurrentImage(bitmap.data(), size));
-        const QImage frame = player.GetCurrentImage();
-        const unsigned char* bottomLeft = bitmap.data() + 40;
-        QCOMPARE(qBlue(frame.pixel(0, 239)), int(bottomLeft[0]));
-        QCOMPARE(qRed(frame.pixel(0, 239)), int(bottomLeft[2]));
-        QVERIFY(!player.GetCurrentImage(bitmap.data(), size - 1));
     }
 
     void failedCaptureLeavesNoFile()
     {
         CMediaPlayer player;
-        QCOMPARE(player.OpenFile(mov_, view_.get(), &notify_), S_OK);
+        QVERIFY(player.OpenFile(mov_, view_.get()));
         QCOMPARE(player.CaptureImage(Path("no/such/folder/frame.jpg")), 0);
         QVERIFY(!QFile::exists(Path("no/such/folder/frame.jpg.part")));
         QCOMPARE(player.CaptureImage(""), 0);
@@ -294,7 +288,7 @@ private slots:
         QVERIFY(copy.toUtf8().size() > 600);
         QVERIFY(QFile::copy(mov_, copy));
         CMediaPlayer player;
-        QCOMPARE(player.OpenFile(copy, view_.get(), &notify_), S_OK);
+        QVERIFY(player.OpenFile(copy, view_.get()));
         QCOMPARE(player.FileName(), copy);
         QCOMPARE(player.CaptureImage(folder + "/Bild ä.jpg"), 1);
         QCOMPARE(QImage(folder + "/Bild ä.jpg").size(), QSize(320, 240));
@@ -308,7 +302,7 @@ private slots:
         view.show();
         QTest::mouseDClick(&view, Qt::LeftButton);  // no player: nothing
         QVERIFY(!view.IsFullScreen());
-        QCOMPARE(first.OpenFile(mov_, &view, &notify_), S_OK);
+        QVERIFY(first.OpenFile(mov_, &view));
         view.SetPlayer(&first);
         QTest::keyClick(&view, Qt::Key_Escape);  // not in full screen: nothing
         QVERIFY(!view.IsFullScreen());
@@ -339,7 +333,7 @@ private slots:
     void aSeekLandedWhileTheWindowWasBusyShowsItsFrame()
     {
         CMediaPlayer player;
-        QCOMPARE(player.OpenFile(numbered_, view_.get(), &notify_), S_OK);
+        QVERIFY(player.OpenFile(numbered_, view_.get()));
         for (const int frame : {92, 31}) {
             player.SetPosition(frame / 30.0);
             QThread::msleep(600);  // the window does not get to its events
@@ -353,7 +347,7 @@ private slots:
     void aSeekIsNotEndedByThePreviousOnesEnd()
     {
         CMediaPlayer player;
-        QCOMPARE(player.OpenFile(numbered_, view_.get(), &notify_), S_OK);
+        QVERIFY(player.OpenFile(numbered_, view_.get()));
         for (const auto& [first, second] : {std::pair{150, 20}, std::pair{40, 170}, std::pair{100, 101}}) {
             player.SetPosition(first / 30.0);
             QVERIFY(EngineLandsWithoutTheWindow(player, first / 30.0));
@@ -375,7 +369,7 @@ private slots:
         const QString hevc = Path("numbered-hevc.mov");
         QVERIFY(MakeVideo(hevc, 5, "640x360", false, true, true));
         CMediaPlayer player;
-        QCOMPARE(player.OpenFile(hevc, view_.get(), &notify_), S_OK);
+        QVERIFY(player.OpenFile(hevc, view_.get()));
         for (const int frame : {119, 58, 89, 30, 29}) {
             player.SetPosition(frame / 30.0);
             QVERIFY(WaitFor([&] { return !player.SeekPending(); }));

@@ -119,6 +119,27 @@ private slots:
         QVERIFY(!dlg.ListView()->RowMarkedDamaged(0));
     }
 
+    // Opened before the window shows, as the program starts on a recording:
+    // the small views have their place to themselves, with nothing of the
+    // list (its scroll bars included) shown over them.
+    void theSmallViewsHaveTheirPlaceToThemselves()
+    {
+        CPlayerDlg dlg;
+        dlg.SetMessageHook([](const QString& text, bool) { qWarning() << text; });
+        dlg.StartSession({threeChannel_.folder + "/" + threeChannel_.lead});
+        dlg.show();
+        QVERIFY(WaitFor([&] { return dlg.MainPlayer().GetState() == Running && dlg.CameraCount() == 3; }));
+        const std::vector<QWidget*> small = {dlg.View(1), dlg.View(2)};
+        for (QWidget* view : small)
+            QVERIFY(view->isVisible());
+        for (QWidget* widget : dlg.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!widget->isVisible() || std::find(small.begin(), small.end(), widget) != small.end())
+                continue;
+            for (QWidget* view : small)
+                QVERIFY2(!widget->geometry().intersects(view->geometry()), widget->metaObject()->className());
+        }
+    }
+
     // Sampled whenever the front shows a new picture, every other view shows
     // the same moment, within one frame, in at least 95 % of the samples.
     void everyViewPlaysInStepWithTheFront_data() { eachMomentIsListedOnceWithItsCameras_data(); }

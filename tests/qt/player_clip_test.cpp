@@ -399,17 +399,20 @@ private slots:
     // A long clip cancelled as soon as it has begun, with Cancel or by
     // closing the window: nothing left in the folder, not even a hidden
     // partial file.
+    enum class Stop { Cancel, Close, Destroy };
+
     void aCancelledClipLeavesNothingBehind_data()
     {
-        QTest::addColumn<bool>("closing");
-        QTest::newRow("Cancel") << false;
-        QTest::newRow("closing the window") << true;
+        QTest::addColumn<Stop>("stop");
+        QTest::newRow("Cancel") << Stop::Cancel;
+        QTest::newRow("closing the window") << Stop::Close;
+        QTest::newRow("the window destroyed") << Stop::Destroy;
     }
 
     void aCancelledClipLeavesNothingBehind()
     {
-        QFETCH(bool, closing);
-        const QString out = dir_.filePath(closing ? "closed" : "cancel");
+        QFETCH(Stop, stop);
+        const QString out = dir_.filePath(QString("stopped-%1").arg(static_cast<int>(stop)));
         QDir().mkpath(out);
         auto dlg = PausedOnDrive();
         QVERIFY(Marked(*dlg, 0, 2, kFileSeconds - 0.5));
@@ -421,11 +424,16 @@ private slots:
         ClipProgressPanel* panel = dlg->ClipProgress();
         QVERIFY(WaitFor([&] { return (panel->isVisible() && panel->Bar()->value() > 0) || !finished.isEmpty(); }));
         QVERIFY2(finished.isEmpty(), "the clip ended before it could be cancelled");
-        if (closing) {
-            dlg->reject();  // returns once the clip's thread has ended
-            QVERIFY(!dlg->ClipRunning());
+        if (stop != Stop::Cancel) {
+            // Either returns once the clip's thread has ended.
+            if (stop == Stop::Close) {
+                dlg->reject();
+                QVERIFY(!dlg->ClipRunning());
+            } else {
+                dlg.reset();
+            }
             QCOMPARE(Contents(out), QStringList());
-            QTest::qWait(0);
+            QCoreApplication::processEvents();
             QVERIFY(finished.isEmpty());  // nothing is said to a window closed
             return;
         }

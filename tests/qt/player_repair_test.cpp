@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <atomic>
 #include <chrono>
 #include <optional>
 #include <sched.h>
@@ -488,19 +489,24 @@ private slots:
         QVERIFY(Slurp(damaged) == before);
     }
 
-    // A repair cancelled once under way, with Cancel or by closing the
-    // window: nothing left in the folder, not even a hidden partial file.
+    // A repair cancelled once under way, with Cancel, by closing the window
+    // or by its going (as at the program's end): nothing left in the folder,
+    // not even a hidden partial file, and the repair's thread ended by the
+    // time the window has gone.
+    enum class Stop { Cancel, Close, Destroy };
+
     void aCancelledRepairLeavesNothingBehind_data()
     {
-        QTest::addColumn<bool>("closing");
-        QTest::newRow("Cancel") << false;
-        QTest::newRow("closing the window") << true;
+        QTest::addColumn<Stop>("stop");
+        QTest::newRow("Cancel") << Stop::Cancel;
+        QTest::newRow("closing the window") << Stop::Close;
+        QTest::newRow("the window destroyed") << Stop::Destroy;
     }
 
     void aCancelledRepairLeavesNothingBehind()
     {
-        QFETCH(bool, closing);
-        const QString here = dir_.filePath(closing ? "closed" : "cancelled");
+        QFETCH(Stop, stop);
+        const QString here = dir_.filePath(QString("stopped-%1").arg(static_cast<int>(stop)));
         QVERIFY(!Mkrec(here + "/GH010001.MP4", 0).isEmpty());
         const QString damaged = Damaged(here + "/GH010002.MP4", 1, Cut::InsideIndex);
         QVERIFY(!damaged.isEmpty());
@@ -508,9 +514,11 @@ private slots:
         const QByteArray before = Slurp(damaged);
         auto dlg = Window(here);
         // The repair holds on until cancelled: a long recording's, caught halfway.
-        dlg->SetRepairStartHook([](const std::function<bool()>& goOn) {
+        auto heldOff = std::make_shared<std::atomic<bool>>(false);
+        dlg->SetRepairStartHook([heldOff](const std::function<bool()>& goOn) {
             while (goOn())
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            *heldOff = true;
         });
         QSignalSpy finished(dlg.get(), &CPlayerDlg::repairFinished);
         Answer(*dlg, damaged, "Repair…");
@@ -518,9 +526,14 @@ private slots:
         QVERIFY(dlg->RepairRunning());
         QVERIFY(WaitFor([&] { return panel->isVisible(); }));
         QVERIFY2(panel->Text()->text().startsWith("Repairing GH010002.MP4"), qPrintable(panel->Text()->text()));
-        if (closing) {
+        if (stop == Stop::Close) {
             dlg->reject();  // returns once the repair's thread has ended
             QVERIFY(!dlg->RepairRunning());
+            QVERIFY(*heldOff);
+        } else if (stop == Stop::Destroy) {
+            dlg.reset();  // returns once the repair's thread has ended
+            QVERIFY(*heldOff);
+            QCoreApplication::processEvents();  // nothing comes back to the window that went
         } else {
             QTest::mouseClick(panel->CancelButton(), Qt::LeftButton);
             QVERIFY(WaitFor([&] { return !finished.isEmpty(); }));
