@@ -6,6 +6,7 @@
 
 #include "ClipDialog.h"
 #include "BackgroundJob.h"
+#include "ClipProgressPanel.h"
 #include "ClipSpan.h"
 #include "library/Drives.h"
 #include "library/RecordingList.h"

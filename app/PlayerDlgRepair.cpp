@@ -6,6 +6,7 @@
 #include "PlayerDlg.h"
 
 #include "BackgroundJob.h"
+#include "ClipProgressPanel.h"
 #include "repair/Repair.h"
 #include "skin/Layout.h"
 

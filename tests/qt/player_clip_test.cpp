@@ -70,6 +70,9 @@ void CheckPieces(const std::vector<ClipPiece>& pieces, const std::vector<Expecte
 
 }  // namespace
 
+// How work under way is stopped: Cancel, closing the window, the window destroyed.
+enum class Stop { Cancel, Close, Destroy };
+
 class PlayerClipTest : public QObject {
     Q_OBJECT
 private:
@@ -399,8 +402,6 @@ private slots:
     // A long clip cancelled as soon as it has begun, with Cancel or by
     // closing the window: nothing left in the folder, not even a hidden
     // partial file.
-    enum class Stop { Cancel, Close, Destroy };
-
     void aCancelledClipLeavesNothingBehind_data()
     {
         QTest::addColumn<Stop>("stop");

@@ -139,6 +139,9 @@ QAbstractButton* ButtonOf(QMessageBox& box, const QString& text)
 
 }  // namespace
 
+// How work under way is stopped: Cancel, closing the window, the window destroyed.
+enum class Stop { Cancel, Close, Destroy };
+
 class PlayerRepairTest : public QObject {
     Q_OBJECT
 private:
@@ -493,8 +496,6 @@ private slots:
     // or by its going (as at the program's end): nothing left in the folder,
     // not even a hidden partial file, and the repair's thread ended by the
     // time the window has gone.
-    enum class Stop { Cancel, Close, Destroy };
-
     void aCancelledRepairLeavesNothingBehind_data()
     {
         QTest::addColumn<Stop>("stop");
