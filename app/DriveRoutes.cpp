@@ -1,6 +1,7 @@
 #include "DriveRoutes.h"
 
 #include <QJsonArray>
+#include <algorithm>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -65,4 +66,10 @@ void DriveRoutes::Clear()
 {
     spans_.clear();
     routes_.clear();
+}
+
+int PlaceInDrive(const std::vector<std::string>& drive, const QString& path)
+{
+    const auto at = std::find(drive.begin(), drive.end(), path.toStdString());
+    return at == drive.end() ? -1 : static_cast<int>(at - drive.begin());
 }

@@ -30,6 +30,9 @@ private:
     std::map<std::string, std::vector<RouteFix>> routes_;
 };
 
+// Where `path` is in `drive` (0: its first recording); -1 when it is not in it.
+int PlaceInDrive(const std::vector<std::string>& drive, const QString& path);
+
 // The window's kept times and routes, read and filled by background reads,
 // one at a time.
 struct SharedDriveRoutes {

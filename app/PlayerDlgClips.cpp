@@ -3,6 +3,7 @@
 // its own while the window plays on.
 
 #include "PlayerDlg.h"
+#include "SeekScale.h"
 
 #include "ClipDialog.h"
 #include "BackgroundJob.h"
@@ -28,13 +29,8 @@ namespace {
 
 const QColor kClipColour(0, 220, 235);  // apart from every event's colour
 constexpr double kAroundEvent = 15;     // seconds before and after an event a clip takes
-constexpr int kSeekStepsPerSecond = 5;  // the seek bar moves in 0.2 s steps
 constexpr int kNearMarkPixels = 6;      // a right click this close to an event's mark is on it
 
-int SeekStep(double seconds)
-{
-    return static_cast<int>(seconds * kSeekStepsPerSecond);
-}
 
 // "<first recording>_clip_1m04s.mp4": which recording and where in it.
 QString ClipName(const ClipPiece& first)
@@ -68,12 +64,6 @@ QString ShorterText(const ClipResult& result)
 bool Earlier(ClipMoment a, ClipMoment b)
 {
     return a.recording != b.recording ? a.recording < b.recording : a.seconds < b.seconds;
-}
-
-int PlaceIn(const std::vector<std::string>& drive, const QString& path)
-{
-    const auto at = std::find(drive.begin(), drive.end(), path.toStdString());
-    return at == drive.end() ? -1 : static_cast<int>(at - drive.begin());
 }
 
 // Of the clip's pieces, the one that reuses a recording as its output.
@@ -129,9 +119,9 @@ void CPlayerDlg::ClearClipMarks()
 void CPlayerDlg::ShowClipMarks()
 {
     const std::vector<std::string> drive = CurrentDrive();
-    const int playing = PlaceIn(drive, playingPath_);
+    const int playing = PlaceInDrive(drive, playingPath_);
     const auto inDrive = [&](const std::optional<ClipMark>& mark) {
-        return ClipMoment{mark ? PlaceIn(drive, mark->path) : -1, mark ? mark->seconds : 0};
+        return ClipMoment{mark ? PlaceInDrive(drive, mark->path) : -1, mark ? mark->seconds : 0};
     };
     ClipMoment from = inDrive(clipStart_), to = inDrive(clipEnd_);
     std::optional<TimeSpan> span;
@@ -139,14 +129,14 @@ void CPlayerDlg::ShowClipMarks()
         if (Earlier(to, from))
             std::swap(from, to);
         if (from.recording <= playing && playing <= to.recording) {
-            span = TimeSpan{from.recording == playing ? SeekStep(from.seconds) : 0,
-                            to.recording == playing ? SeekStep(to.seconds) : seekBar_->GetRangeMax(),
+            span = TimeSpan{from.recording == playing ? SeekScale::StepOf(from.seconds) : 0,
+                            to.recording == playing ? SeekScale::StepOf(to.seconds) : seekBar_->GetRangeMax(),
                             from.recording == playing, to.recording == playing, kClipColour};
         }
     } else if (clipStart_ && clipStart_->path == playingPath_) {
-        span = TimeSpan{SeekStep(clipStart_->seconds), SeekStep(clipStart_->seconds), true, false, kClipColour};
+        span = TimeSpan{SeekScale::StepOf(clipStart_->seconds), SeekScale::StepOf(clipStart_->seconds), true, false, kClipColour};
     } else if (clipEnd_ && clipEnd_->path == playingPath_) {
-        span = TimeSpan{SeekStep(clipEnd_->seconds), SeekStep(clipEnd_->seconds), false, true, kClipColour};
+        span = TimeSpan{SeekScale::StepOf(clipEnd_->seconds), SeekScale::StepOf(clipEnd_->seconds), false, true, kClipColour};
     }
     seekBar_->SetSpan(span);
 }
@@ -158,7 +148,7 @@ void CPlayerDlg::SaveClip()
         return;
     }
     const std::vector<std::string> drive = CurrentDrive();
-    const int from = PlaceIn(drive, clipStart_->path), to = PlaceIn(drive, clipEnd_->path);
+    const int from = PlaceInDrive(drive, clipStart_->path), to = PlaceInDrive(drive, clipEnd_->path);
     if (from < 0 || to < 0) {
         ShowMessage(tr("The clip's start and end are not in one drive."), true);
         return;
@@ -214,7 +204,7 @@ void CPlayerDlg::AskForClip(std::vector<ClipPiece> pieces)
         return;  // one began while the lengths were read
     ClipRequest proposal = settings_.ClipChoices();
     const ClipCameras remembered = proposal.cameras;
-    const QString folder = settings_.ClipFolder().isEmpty() ? QDir::homePath() : settings_.ClipFolder();
+    const QString folder = FolderOrHome(settings_.ClipFolder());
     proposal.output = QDir(folder).filePath(ClipName(pieces.front())).toStdString();
     proposal.pieces = std::move(pieces);
     proposal.swapped = Swapped();
@@ -325,7 +315,7 @@ bool CPlayerDlg::ShowSeekBarEventMenu(const QPoint& at, const QPoint& global)
         const DriveEvent& e = driveEvents_[i];
         if (e.recording != playing)
             continue;
-        const int distance = std::abs(seekBar_->PositionToPixel(SeekStep(e.found.event.Seconds())) - at.x());
+        const int distance = std::abs(seekBar_->PositionToPixel(SeekScale::StepOf(e.found.event.Seconds())) - at.x());
         if (distance < nearestDistance) {
             nearest = static_cast<int>(i);
             nearestDistance = distance;

@@ -2,6 +2,7 @@
 // volume and the seek bar.
 
 #include "PlayerDlg.h"
+#include "SeekScale.h"
 
 #include "map/DlgMap.h"
 #include "skin/BitmapSlider.h"
@@ -54,7 +55,7 @@ void CPlayerDlg::OnBnClickedClear()
 {
     CancelImport();
     const PlayState s = mainPlayer_.GetState();
-    if (s != Stopped && s != Closed)
+    if (IsOpen(s))
         StopPair();
     recordings_.RemoveAll();
     currentIndex_ = 0;  // the rows to come are another list
@@ -123,7 +124,7 @@ void CPlayerDlg::OnSliderMoved(int id, int)
 {
     if (id != seekBar_->ControlId())
         return;
-    const double seconds = seekBar_->GetPos() * 200.0 / 1000.0;
+    const double seconds = SeekScale::SecondsOf(seekBar_->GetPos());
     mainPlayer_.SetPosition(seconds);
     cameras_.SeekFollowers(seconds);
     SyncToPosition(true);

@@ -3,6 +3,7 @@
 // one to the next and set the user's bookmarks.
 
 #include "PlayerDlg.h"
+#include "SeekScale.h"
 
 #include "events/Bookmarks.h"
 #include "events/Catalogue.h"
@@ -35,7 +36,6 @@ namespace {
 
 constexpr int kLongestNote = 200;  // characters; a note, not a report
 constexpr double kThresholdChoices[] = {0.1, 0.2, 0.3, 0.5, 0.75, 1.0, 1.5, 2.0};
-constexpr int kSlotsPerSeekStep = 2;  // the seek bar moves in 0.2 s steps
 
 struct FoundEvents {
     std::vector<DriveEvent> events;
@@ -79,8 +79,7 @@ void CPlayerDlg::CreateEventsPanel()
 
 int CPlayerDlg::PlayingInEventsDrive() const
 {
-    const auto at = std::find(eventsDrive_.begin(), eventsDrive_.end(), playingPath_.toStdString());
-    return at == eventsDrive_.end() ? -1 : static_cast<int>(at - eventsDrive_.begin());
+    return PlaceInDrive(eventsDrive_, playingPath_);
 }
 
 // The drive's recordings are looked through on a thread of their own; the
@@ -159,7 +158,7 @@ void CPlayerDlg::ShowEventMarks()
         if (e.recording != playing)
             continue;
         const QColor colour = EventColour(e.found.event.kind);
-        seekMarks.push_back({e.found.event.slot / kSlotsPerSeekStep, colour});
+        seekMarks.push_back({e.found.event.slot / SeekScale::kSlotsPerStep, colour});
         waveMarks.push_back({e.found.event.slot, colour});
     }
     seekBar_->SetMarks(std::move(seekMarks));

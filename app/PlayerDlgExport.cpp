@@ -41,7 +41,7 @@ void CPlayerDlg::ExportTrack(bool wholeDrive)
     if (playingPath_.isEmpty())
         return;
     WithPairPaused([&] {
-        const QString folder = settings_.ExportFolder().isEmpty() ? QDir::homePath() : settings_.ExportFolder();
+        const QString folder = FolderOrHome(settings_.ExportFolder());
         const QString suggested = QDir(folder).filePath(QFileInfo(playingPath_).completeBaseName());
         QString filter;
         const QString name =

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kForwardRates = 4;  // the player's rates 1x, 2x, 3x, 8x
-constexpr double kRates[kForwardRates] = {1, 2, 3, 8};
 
 struct KeyBinding {
     int key;
@@ -149,7 +147,7 @@ void CPlayerDlg::RouteKeys()
 
 void CPlayerDlg::TogglePair()
 {
-    if (!IsOpen(mainPlayer_.GetState()) && mainPlayer_.GetState() != Stopped)
+    if (mainPlayer_.GetState() == Closed)
         return;
     if (mainPlayer_.GetState() != Running)
         cameras_.Start();
@@ -172,8 +170,8 @@ void CPlayerDlg::StepPair(bool forward)
 int CPlayerDlg::NearestRateIndex(double rate)
 {
     int best = 0;
-    for (int i = 1; i < kForwardRates; ++i) {
-        if (std::fabs(kRates[i] - rate) < std::fabs(kRates[best] - rate))
+    for (int i = 1; i < static_cast<int>(kForwardRates.size()); ++i) {
+        if (std::fabs(kForwardRates[i] - rate) < std::fabs(kForwardRates[best] - rate))
             best = i;
     }
     return best;
@@ -181,10 +179,10 @@ int CPlayerDlg::NearestRateIndex(double rate)
 
 void CPlayerDlg::SetPairRate(int index)
 {
-    rateIndex_ = std::clamp(index, 0, kForwardRates - 1);
+    rateIndex_ = std::clamp(index, 0, static_cast<int>(kForwardRates.size()) - 1);
     cameras_.SetRate(rateIndex_);
     // The speed stays on screen while it is not 1x.
-    rateText_->setText(QString("%1x").arg(kRates[rateIndex_]));
+    rateText_->setText(QString("%1x").arg(kForwardRates[rateIndex_]));
     rateText_->setVisible(rateIndex_ != 0);
     rateText_->raise();
 }

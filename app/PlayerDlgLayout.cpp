@@ -417,7 +417,7 @@ void CPlayerDlg::contextMenuEvent(QContextMenuEvent* event)
         action->setChecked(speedUnit_ == unit);
     }
     menu.addSeparator();
-    const bool loaded = mainPlayer_.GetState() != Closed && mainPlayer_.GetState() != Stopped;
+    const bool loaded = IsOpen(mainPlayer_.GetState());
     menu.addAction(tr("Export track…"), this, [this] { ExportTrack(false); })->setEnabled(loaded);
     menu.addAction(tr("Export drive's track…"), this, [this] { ExportTrack(true); })->setEnabled(loaded);
     QAction* colours = menu.addAction(tr("Route coloured by speed"), this, [this](bool on) { SetSpeedColours(on); });

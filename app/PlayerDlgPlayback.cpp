@@ -2,6 +2,7 @@
 // display at the main player's position.
 
 #include "PlayerDlg.h"
+#include "SeekScale.h"
 
 #include "library/CameraSet.h"
 #include "map/DlgMap.h"
@@ -20,15 +21,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-bool Active(PlayState s)
-{
-    return s != Stopped && s != Closed;
-}
-
-}  // namespace
-
 void CPlayerDlg::ShowMessage(const QString& text, bool error)
 {
     if (messageHook_) {
@@ -42,7 +34,7 @@ void CPlayerDlg::ShowMessage(const QString& text, bool error)
 void CPlayerDlg::PlayFile(int direction)
 {
     playWhenListed_.clear();  // one chosen while a recording given waited for its import wins
-    if (Active(mainPlayer_.GetState()) || Active(cameras_.Player(1).GetState()))
+    if (IsOpen(mainPlayer_.GetState()) || IsOpen(cameras_.Player(1).GetState()))
         StopPair();
     if (direction == 1) {
         if (currentIndex_ >= listView_->RowCount() - 1)
@@ -70,7 +62,7 @@ void CPlayerDlg::PlayFile(int direction)
             playingPath_ = QString::fromStdString(node.path);
             playingSize_ = QFileInfo(playingPath_).size();
             const int seconds = static_cast<int>(mainPlayer_.GetDuration());
-            seekBar_->SetRange(0, seconds * 1000 / 200, false);
+            seekBar_->SetRange(0, SeekScale::StepOf(seconds), false);
             track_.Clear();
             waveform_->SetTotalSeconds(seconds);
             waveform_->Refresh();
@@ -183,7 +175,7 @@ void CPlayerDlg::PrepareFollowing()
 void CPlayerDlg::OnTimer1()
 {
     const PlayState s = mainPlayer_.GetState();
-    if (Active(s)) {
+    if (IsOpen(s)) {
         SyncToPosition();
         cameras_.KeepInStep();
     }
@@ -204,7 +196,7 @@ void CPlayerDlg::SyncToPosition(bool jump)
     const double p = mainPlayer_.GetPosition();
     // Paused, the bar stays where the user may be dragging it, but a seek moves it.
     if (jump || s == Running || s == Stopped)
-        seekBar_->SetPos(static_cast<int>(p * 1000 / 200));
+        seekBar_->SetPos(SeekScale::StepOf(p));
     waveform_->SetCursor(static_cast<int>(p * 1000 / 100));
     waveform_->SetElapsedSeconds(static_cast<int>(p));
     const int slot = static_cast<int>(p * 1000 / 100);
@@ -229,7 +221,7 @@ void CPlayerDlg::SyncToPosition(bool jump)
 
 bool CPlayerDlg::CheckRecordingPresent()
 {
-    if (playingPath_.isEmpty() || !Active(mainPlayer_.GetState()))
+    if (playingPath_.isEmpty() || !IsOpen(mainPlayer_.GetState()))
         return true;
     const QFileInfo file(playingPath_);
     if (file.exists() && file.size() >= playingSize_)

@@ -43,7 +43,7 @@ void CPlayerDlg::WithPairPaused(const std::function<void()>& command)
 void CPlayerDlg::OnBnClickedCapture()
 {
     WithPairPaused([this] {
-        const QString folder = captureFolder_.isEmpty() ? QDir::homePath() : captureFolder_;
+        const QString folder = FolderOrHome(captureFolder_);
         const QString name = saveNameHook_
             ? saveNameHook_(folder)
             : QFileDialog::getSaveFileName(this, tr("Set file name..."), folder, tr("Photo File(*.jpg)"));

@@ -163,3 +163,8 @@ void PlayerSettings::SetClipFolder(const QString& folder)
 {
     settings_.setValue("clip/folder", folder);
 }
+
+QString FolderOrHome(const QString& folder)
+{
+    return folder.isEmpty() ? QDir::homePath() : folder;
+}

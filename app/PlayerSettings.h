@@ -7,6 +7,9 @@
 #include <QSettings>
 #include <QStringList>
 
+// `folder`, or the home folder while none has been chosen.
+QString FolderOrHome(const QString& folder);
+
 class PlayerSettings {
 public:
     PlayerSettings();

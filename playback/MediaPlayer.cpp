@@ -18,7 +18,6 @@ Q_LOGGING_CATEGORY(lcPlayer, "dualdash.player", QtInfoMsg)
 
 namespace {
 
-constexpr double kRates[] = {1.0, 2.0, 3.0, 8.0, -1.0, -2.0, -3.0, -8.0};
 // A file whose first picture has not come in this time never shows one
 // (damaged, cut short): the window is not held longer than this.
 constexpr int kOpenTimeoutMs = 2000;
@@ -273,7 +272,8 @@ void CMediaPlayer::NudgeSpeed(double factor)
 
 void CMediaPlayer::SetRate(int index)
 {
-    const double rate = index >= 0 && index < 8 ? kRates[index] : 1.0;
+    const int forward = static_cast<int>(kForwardRates.size());
+    const double rate = index >= 0 && index < 2 * forward ? (index < forward ? 1 : -1) * kForwardRates[index % forward] : 1.0;
     if (!opened_)
         return;
     mpv_set_property_string(mpv_, "play-direction", rate < 0 ? "backward" : "forward");

@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <atomic>
 #include <memory>
 
@@ -26,6 +27,10 @@ inline bool IsOpen(PlayState s)
 {
     return s == Paused || s == Running;
 }
+
+// The rates a player plays at forwards; SetRate's index k + 4 plays at the
+// same speed backwards.
+inline constexpr std::array<double, 4> kForwardRates{1, 2, 3, 8};
 
 class CFullScreenWindow;
 
@@ -210,5 +215,9 @@ private:
     StandbyProgress standby_;
     std::atomic<bool> standbyDrainQueued_{false};
 
-    friend class CFullScreenWindow;
+    friend // The rates a player plays at forwards; SetRate's index k + 4 plays at the
+// same speed backwards.
+inline constexpr std::array<double, 4> kForwardRates{1, 2, 3, 8};
+
+class CFullScreenWindow;
 };
