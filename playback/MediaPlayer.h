@@ -215,9 +215,5 @@ private:
     StandbyProgress standby_;
     std::atomic<bool> standbyDrainQueued_{false};
 
-    friend // The rates a player plays at forwards; SetRate's index k + 4 plays at the
-// same speed backwards.
-inline constexpr std::array<double, 4> kForwardRates{1, 2, 3, 8};
-
-class CFullScreenWindow;
+    friend class CFullScreenWindow;
 };
