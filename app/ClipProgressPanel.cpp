@@ -39,7 +39,25 @@ ClipProgressPanel::ClipProgressPanel(QWidget* parent)
     row->addWidget(cancel_);
     cancel_->setFocusPolicy(Qt::NoFocus);  // the keys stay the player's
     connect(cancel_, &QPushButton::clicked, this, &ClipProgressPanel::cancelRequested);
+    connect(&follow_, &QTimer::timeout, this, [this] {
+        if (followed_)
+            ShowProgressOf(*followed_);
+    });
     hide();
+}
+
+void ClipProgressPanel::Follow(const BackgroundJob& job, const QString& doing, const QString& file)
+{
+    followed_ = &job;
+    Start(doing, file);
+    follow_.start(100);
+}
+
+void ClipProgressPanel::hideEvent(QHideEvent* event)
+{
+    follow_.stop();
+    followed_ = nullptr;
+    QFrame::hideEvent(event);
 }
 
 void ClipProgressPanel::Start(const QString& doing, const QString& file)

@@ -4,6 +4,7 @@
 // Cancel. The window plays on meanwhile.
 
 #include <QFrame>
+#include <QTimer>
 
 class BackgroundJob;
 class QLabel;
@@ -20,6 +21,9 @@ public:
     // `fraction` of the work done after `elapsedMs`.
     void ShowProgress(double fraction, qint64 elapsedMs);
     void ShowCancelling();
+    // Started, then how far `job` has come, ten times a second, until the
+    // panel is hidden. `job` outlives the panel's showing.
+    void Follow(const BackgroundJob& job, const QString& doing, const QString& file);
     // How far `job` has come; a job not running or cancelled leaves the panel as it is.
     void ShowProgressOf(const BackgroundJob& job);
     // The job stops at its next step; the panel says so until it has.
@@ -35,10 +39,15 @@ public:
 signals:
     void cancelRequested();
 
+protected:
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void ShowLines(const QString& state);
     QString doing_, file_;
     QProgressBar* bar_;
     QLabel* text_;
     QPushButton* cancel_;
+    QTimer follow_;
+    const BackgroundJob* followed_ = nullptr;
 };

@@ -380,7 +380,6 @@ private:
     void PlanClip(const std::vector<std::string>& drive, ClipMoment from, ClipMoment to);
     void AskForClip(std::vector<ClipPiece> pieces);
     void StartClip(const ClipRequest& request);
-    void ShowClipProgress();
     void FinishClip(const ClipResult& result, const QString& output, double startMark);
     void StopClipAndWait();
     // Repairs.
@@ -413,7 +412,6 @@ private:
     QString RepairFolder(const QString& damaged);
     void StartNextRepair();
     void StartRepair(const RepairRequest& request, bool play);
-    void ShowRepairProgress();
     void FinishRepair(const RepairOutcome& outcome, const QString& damaged, const QString& output, bool play);
     void ListRepaired(const QString& damaged, const QString& repaired, bool opened);
     void StopRepairAndWait();

@@ -239,15 +239,10 @@ void CPlayerDlg::StartClip(const ClipRequest& request)
 {
     const QString output = QString::fromStdString(request.output);
     const double startMark = request.pieces.front().from;
-    clipProgress_->Start(tr("Saving %1"), QFileInfo(output).fileName());
+    clipProgress_->Follow(clipJob_, tr("Saving %1"), QFileInfo(output).fileName());
     clipJob_.Start<ClipResult>(
         this, [request](JobControl& job) { return MakeClip(request, [&job](double f) { return job.Report(f); }); },
         [this, output, startMark](const ClipResult& result) { FinishClip(result, output, startMark); });
-}
-
-void CPlayerDlg::ShowClipProgress()
-{
-    clipProgress_->ShowProgressOf(clipJob_);
 }
 
 void CPlayerDlg::CancelClip()

@@ -180,8 +180,6 @@ void CPlayerDlg::OnTimer1()
         cameras_.KeepInStep();
     }
     ShowEventScanProgress();
-    ShowClipProgress();
-    ShowRepairProgress();
     CPngButton* play = Button(1008);
     const QString label = s == Running ? tr("Pause") : tr("Play");
     if (play->text() != label) {  // only on a change: the button is not repainted every tick

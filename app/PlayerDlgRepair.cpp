@@ -245,7 +245,7 @@ void CPlayerDlg::StartRepair(const RepairRequest& request, bool play)
 {
     const QString damaged = QString::fromStdString(request.damaged);
     const QString output = QString::fromStdString(request.output);
-    repairProgress_->Start(tr("Repairing %1"), FileName(damaged));
+    repairProgress_->Follow(repairJob_, tr("Repairing %1"), FileName(damaged));
     repairJob_.Start<RepairOutcome>(
         this,
         [request, hook = repairStartHook_](JobControl& job) {
@@ -258,11 +258,6 @@ void CPlayerDlg::StartRepair(const RepairRequest& request, bool play)
             return outcome;
         },
         [this, damaged, output, play](const RepairOutcome& outcome) { FinishRepair(outcome, damaged, output, play); });
-}
-
-void CPlayerDlg::ShowRepairProgress()
-{
-    repairProgress_->ShowProgressOf(repairJob_);
 }
 
 void CPlayerDlg::CancelRepair()
