@@ -24,8 +24,6 @@ public:
     // Started, then how far `job` has come, ten times a second, until the
     // panel is hidden. `job` outlives the panel's showing.
     void Follow(const BackgroundJob& job, const QString& doing, const QString& file);
-    // How far `job` has come; a job not running or cancelled leaves the panel as it is.
-    void ShowProgressOf(const BackgroundJob& job);
     // The job stops at its next step; the panel says so until it has.
     void CancelJob(BackgroundJob& job);
 
@@ -43,6 +41,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // How far `job` has come; a job not running or cancelled leaves the panel as it is.
+    void ShowProgressOf(const BackgroundJob& job);
     void ShowLines(const QString& state);
     QString doing_, file_;
     QProgressBar* bar_;

@@ -6,7 +6,6 @@
 #include "BackgroundJob.h"
 #include "DriveRoutes.h"
 #include "clips/Clip.h"
-#include "repair/Repair.h"
 #include "events/DriveEvents.h"
 #include "library/Import.h"
 #include "library/RecordingList.h"
@@ -41,6 +40,7 @@ class CWaveFormCtrl;
 class QLabel;
 class QMenu;
 class QMessageBox;
+struct RepairRequest;
 class QPrinter;
 class MprisService;
 
@@ -181,7 +181,7 @@ public:
     void SaveClip();
     // 15 s before to 15 s after the drive's `row`th event, across its files.
     void SaveEventClip(int row);
-    bool ClipRunning() const;
+    bool ClipRunning() const { return clipJob_.Running(); }
     // Asks the clip being made to stop; it reports itself cancelled.
     void CancelClip();
     ClipProgressPanel* ClipProgress() const { return clipProgress_; }
@@ -195,7 +195,7 @@ public:
     // camera, on a thread of its own while the window plays on, into
     // NAME.repaired.EXT beside it; that one then joins the list and plays.
     // The damaged file is never changed.
-    bool RepairRunning() const;
+    bool RepairRunning() const { return repairJob_.Running(); }
     // Asks the repair under way to stop; it reports itself cancelled.
     void CancelRepair();
     ClipProgressPanel* RepairProgress() const { return repairProgress_; }
@@ -383,11 +383,7 @@ private:
     void FinishClip(const ClipResult& result, const QString& output, double startMark);
     void StopClipAndWait();
     // Repairs.
-    // What a repair's thread hands back.
-    struct RepairOutcome {
-        std::string error;
-        RepairReport report;
-    };
+    struct RepairOutcome;
     void CreateRepairControls();
     // True when `node` is damaged: the repair is offered instead of playing it.
     bool OfferRepair(const tagFileNode& node);

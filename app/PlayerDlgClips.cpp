@@ -20,17 +20,14 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <map>
-#include <thread>
 
 namespace {
 
 const QColor kClipColour(0, 220, 235);  // apart from every event's colour
 constexpr double kAroundEvent = 15;     // seconds before and after an event a clip takes
 constexpr int kNearMarkPixels = 6;      // a right click this close to an event's mark is on it
-
 
 // "<first recording>_clip_1m04s.mp4": which recording and where in it.
 QString ClipName(const ClipPiece& first)
@@ -233,8 +230,8 @@ void CPlayerDlg::AskForClip(std::vector<ClipPiece> pieces)
     StartClip(request);
 }
 
-// The progress is read with the clock, ten times a second; the result comes
-// back to the window's thread.
+// The panel follows the clip's progress; the result comes back to the
+// window's thread.
 void CPlayerDlg::StartClip(const ClipRequest& request)
 {
     const QString output = QString::fromStdString(request.output);
@@ -248,11 +245,6 @@ void CPlayerDlg::StartClip(const ClipRequest& request)
 void CPlayerDlg::CancelClip()
 {
     clipProgress_->CancelJob(clipJob_);
-}
-
-bool CPlayerDlg::ClipRunning() const
-{
-    return clipJob_.Running();
 }
 
 // `startMark`: seconds into the first file, to say how far before it a copy begins.

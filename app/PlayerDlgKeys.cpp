@@ -14,7 +14,6 @@
 
 namespace {
 
-
 struct KeyBinding {
     int key;
     Qt::KeyboardModifiers modifiers;

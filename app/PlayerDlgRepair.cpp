@@ -16,6 +16,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+// What a repair's thread hands back.
+struct CPlayerDlg::RepairOutcome {
+    std::string error;
+    RepairReport report;
+};
+
 namespace {
 
 QString FileName(const QString& path)
@@ -238,9 +244,9 @@ void CPlayerDlg::StartNextRepair()
     StartRepair(request, repairQueue_.empty());
 }
 
-// The progress is read with the clock, ten times a second; the result comes
-// back to the window's thread.
-// `play`: the last of those agreed to, the one opened once it is repaired.
+// The panel follows the repair's progress; the result comes back to the
+// window's thread. `play`: the last of those agreed to, the one opened once
+// it is repaired.
 void CPlayerDlg::StartRepair(const RepairRequest& request, bool play)
 {
     const QString damaged = QString::fromStdString(request.damaged);
@@ -263,11 +269,6 @@ void CPlayerDlg::StartRepair(const RepairRequest& request, bool play)
 void CPlayerDlg::CancelRepair()
 {
     repairProgress_->CancelJob(repairJob_);
-}
-
-bool CPlayerDlg::RepairRunning() const
-{
-    return repairJob_.Running();
 }
 
 void CPlayerDlg::FinishRepair(const RepairOutcome& outcome, const QString& damaged, const QString& output, bool play)

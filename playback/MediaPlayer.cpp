@@ -64,7 +64,6 @@ bool CMediaPlayer::OpenFile(const QString& path, QWidget* videoWindow)
         SayFileChanged();
         return false;
     }
-    ++endNotice_;
     opened_ = true;
     StandReady();
     SayFileChanged();
