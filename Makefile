@@ -9,7 +9,7 @@ CMAKE_FLAGS ?=
 # the core's, those that time what the window shows alone.
 TEST_JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build test test-main test-san test-package test-install package fuzz demo run bench clean
+.PHONY: all deps configure build test test-main san-build test-san test-package test-install package fuzz demo run bench clean
 
 all: build
 
@@ -22,7 +22,10 @@ configure: deps
 build: configure
 	cmake --build $(BUILD)
 
-test: test-main test-san test-package
+# The sanitizer build compiles at idle priority while the release build's
+# tests run (scripts/run-tests), then its own tests run, then the package's.
+test: build demo
+	scripts/run-tests
 
 test-main: build
 	cd $(BUILD) && ctest --output-on-failure -j$(TEST_JOBS)
@@ -45,12 +48,13 @@ test-install: package demo
 # The core again under AddressSanitizer and UndefinedBehaviorSanitizer (clang),
 # with each fuzz target run briefly from its seeds. The tests' recordings are
 # written by the release build's mkrec: under the sanitizers it is slow.
-test-san: configure
-	cmake --build $(BUILD) --target mkrec
+san-build: build
 	CC=clang CXX=clang++ cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
 	  -DDUALDASH_WERROR=ON -DDUALDASH_SANITIZE=ON -DDUALDASH_CORE_ONLY=ON -DDUALDASH_FUZZ=ON \
 	  -DDUALDASH_FUZZ_SECONDS=$(FUZZ_SECONDS) -DDUALDASH_TEST_MKREC=$(abspath $(BUILD))/tools/mkrec
 	cmake --build $(SAN_BUILD)
+
+test-san: san-build
 	cd $(SAN_BUILD) && ctest --output-on-failure -j$(TEST_JOBS)
 
 fuzz: deps
