@@ -1,32 +1,26 @@
 #pragma once
 // The player's only window: a caption-less 1024 x 768 panel painted from its
-// skin, owning the two players and views, the list, the map, the waveform,
-// the seek bar, the instruments and fifteen image buttons.
+// skin, with the camera views, the list, the map, the waveform, the seek bar,
+// the instruments and fifteen image buttons. It draws what the playback
+// session and the features' controllers say, and hands them the user's
+// commands; the connections between them are made in one place.
 
-#include "BackgroundJob.h"
-#include "DriveRoutes.h"
-#include "clips/Clip.h"
-#include "events/DriveEvents.h"
-#include "library/Import.h"
-#include "library/RecordingList.h"
-#include "library/TrackCache.h"
+#include "ClipController.h"
+#include "EventsController.h"
+#include "ImportController.h"
+#include "PlaybackSession.h"
 #include "PlayerSettings.h"
-#include "TrackReads.h"
-#include "playback/CameraSetPlayers.h"
-#include "playback/MediaPlayer.h"
-#include "track/TrackLoader.h"
+#include "RepairController.h"
 #include "widgets/SpeedDash.h"
 
 #include <QDialog>
 #include <QImage>
 #include <QTimer>
 #include <array>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
-#include <set>
 
 class CBitmapSlider;
 class ClipDialog;
@@ -40,7 +34,6 @@ class CWaveFormCtrl;
 class QLabel;
 class QMenu;
 class QMessageBox;
-struct RepairRequest;
 class QPrinter;
 class MprisService;
 
@@ -58,7 +51,7 @@ public:
     void ShowSecondView(bool show);
     // The cameras of the moment: the large view and the others in small
     // views beside it, or all of them in a grid over the pictures' place.
-    int CameraCount() const { return cameras_.Count(); }
+    int CameraCount() const { return session_.Cameras().Count(); }
     // Camera `camera` (0: the front, in the set's order) into the large view;
     // false when the moment has no such camera.
     bool ShowCameraLarge(int camera);
@@ -80,21 +73,21 @@ public:
     // Importing.
     // Rows appear as files are read; a long import goes on between events,
     // with its progress shown over the list, until done or cancelled (Stop).
-    void ImportFolder(const QString& folder);
-    bool Importing() const { return !pendingImport_.empty(); }
-    void CancelImport();
+    void ImportFolder(const QString& folder) { import_.ImportFolder(folder); }
+    bool Importing() const { return import_.Importing(); }
+    void CancelImport() { import_.Cancel(); }
     QLabel* ImportProgress() const { return importProgress_; }
-    void ImportPaths(const QStringList& paths);  // folders and files, as on the command line
+    void ImportPaths(const QStringList& paths) { import_.ImportPaths(paths); }  // folders and files, as on the command line
     // As ImportPaths, and the first recording given by itself plays as soon
     // as it is listed: a file opened from a file manager, dropped on the
     // window or opened over the media interface. Folders are only listed.
-    void OpenPaths(const QStringList& paths);
+    void OpenPaths(const QStringList& paths) { import_.OpenPaths(paths); }
     // The last session's folders again, when the settings say so.
-    void ImportRememberedFolders();
+    void ImportRememberedFolders() { import_.ImportRememberedFolders(); }
     // What the program was started on is the session; without paths, the
     // last session's folders come back.
-    void StartSession(const QStringList& paths);
-    void ScanCard();
+    void StartSession(const QStringList& paths) { import_.StartSession(paths); }
+    void ScanCard() { import_.ScanCard(); }
 
     // The keys, as Linux video players have them (the help lists them).
     bool HandleKey(QKeyEvent* event);
@@ -134,25 +127,25 @@ public:
     void ExportTrack(bool wholeDrive);
     // The list's recordings that make one drive with the playing one, in time
     // order, as last shown on the map; the playing one alone until then.
-    std::vector<std::string> CurrentDrive() const;
+    std::vector<std::string> CurrentDrive() const { return session_.CurrentDrive(); }
     // The map shows the current drive's route coloured by speed, with a legend.
     void SetSpeedColours(bool on);
     bool SpeedColours() const { return speedColours_; }
     // A click on the drive's route: `slot` of the drive's `recording`th file,
     // which opens first when it is not the one playing.
     void SeekToRoutePoint(int recording, int slot);
-    const std::vector<std::string>& DriveShown() const { return drivePaths_; }
+    const std::vector<std::string>& DriveShown() const { return session_.DriveShown(); }
     // Events: the current drive's, found in the background (kept in the
     // event catalogue, so a second look is quick) and marked on the seek bar,
     // the waveform, the map and in the events list.
-    const std::vector<DriveEvent>& DriveEvents() const { return driveEvents_; }
+    const std::vector<DriveEvent>& DriveEvents() const { return events_.Events(); }
     // The drive the events belong to, in its order.
-    const std::vector<std::string>& EventsDrive() const { return eventsDrive_; }
-    bool EventScanRunning() const { return eventScan_ != nullptr; }
+    const std::vector<std::string>& EventsDrive() const { return events_.Drive(); }
+    bool EventScanRunning() const { return events_.Searching(); }
     // Both players to 10 s before the next (previous) event, across the drive's files.
     void JumpToEvent(bool forward);
     // Plays the drive's `row`th event from its lead-in.
-    void PlayEvent(int row);
+    void PlayEvent(int row) { events_.Play(row); }
     // A bookmark at the current moment; `askNote`: with a short note asked for.
     void AddBookmark(bool askNote);
     // The events list's chosen row, when it is a bookmark.
@@ -163,39 +156,39 @@ public:
     CSkinListCtrl* EventsView() const { return eventsView_; }
     QLabel* EventScanProgress() const { return eventsProgress_; }
     // The jolt that counts as an impact, in g; 0: impacts not looked for.
-    void SetImpactThreshold(double g);
-    double ImpactThreshold() const { return eventSettings_.impactG; }
+    void SetImpactThreshold(double g) { events_.SetImpactThreshold(g); }
+    double ImpactThreshold() const { return events_.ImpactThreshold(); }
     // The note dialog's answer (nothing: cancelled).
     using NoteHook = std::function<std::optional<QString>()>;
-    void SetNoteHook(NoteHook hook) { noteHook_ = std::move(hook); }
+    void SetNoteHook(NoteHook hook) { hooks_.note = std::move(hook); }
 
     // Clips: a stretch of the drive, both cameras and the track's data drawn
     // in, written as one MP4 in the background while the window plays on.
     // The clip's start and end at the moment playing (i and o); shown on the
     // seek bar of the recordings they fall in.
-    void SetClipStart();
-    void SetClipEnd();
-    void ClearClipMarks();
-    bool HasClipMarks() const { return clipStart_ || clipEnd_; }
+    void SetClipStart() { clips_.SetStart(); }
+    void SetClipEnd() { clips_.SetEnd(); }
+    void ClearClipMarks() { clips_.ClearMarks(); }
+    bool HasClipMarks() const { return clips_.HasMarks(); }
     // The stretch between the marks (either way round), after the dialog.
     void SaveClip();
     // 15 s before to 15 s after the drive's `row`th event, across its files.
     void SaveEventClip(int row);
-    bool ClipRunning() const { return clipJob_.Running(); }
+    bool ClipRunning() const { return clips_.Running(); }
     // Asks the clip being made to stop; it reports itself cancelled.
     void CancelClip();
     ClipProgressPanel* ClipProgress() const { return clipProgress_; }
     // In place of the dialog's own answer: the dialog, set up, is handed over
     // (true: Save). Tests make their choices through it.
     using ClipDialogHook = std::function<bool(ClipDialog& dialog)>;
-    void SetClipDialogHook(ClipDialogHook hook) { clipDialogHook_ = std::move(hook); }
+    void SetClipDialogHook(ClipDialogHook hook) { hooks_.clipDialog = std::move(hook); }
 
     // Repairs: a recording a power loss cut off is listed with a mark, and
     // opening it offers to rebuild it from a healthy recording of the same
     // camera, on a thread of its own while the window plays on, into
     // NAME.repaired.EXT beside it; that one then joins the list and plays.
     // The damaged file is never changed.
-    bool RepairRunning() const { return repairJob_.Running(); }
+    bool RepairRunning() const { return repair_.Running(); }
     // Asks the repair under way to stop; it reports itself cancelled.
     void CancelRepair();
     ClipProgressPanel* RepairProgress() const { return repairProgress_; }
@@ -204,55 +197,54 @@ public:
     // In place of the question's own answer: the question, set up, is handed
     // over; tests click one of its buttons (none: cancelled).
     using QuestionHook = std::function<void(QMessageBox& box)>;
-    void SetRepairQuestionHook(QuestionHook hook) { repairQuestionHook_ = std::move(hook); }
+    void SetRepairQuestionHook(QuestionHook hook) { hooks_.repairQuestion = std::move(hook); }
     // The open dialog's answer when a healthy recording to repair from is
     // picked (empty: cancelled); `folder` is where it opens.
     using OpenNameHook = std::function<QString(const QString& folder)>;
-    void SetReferenceHook(OpenNameHook hook) { referenceHook_ = std::move(hook); }
+    void SetReferenceHook(OpenNameHook hook) { hooks_.reference = std::move(hook); }
     // Called on the repair's thread before the repair reads: a test's
     // stand-in for a recording long enough to be cancelled halfway. `goOn`
     // turns false once the repair has been cancelled.
-    using RepairStartHook = std::function<void(const std::function<bool()>& goOn)>;
-    void SetRepairStartHook(RepairStartHook hook) { repairStartHook_ = std::move(hook); }
+    void SetRepairStartHook(RepairController::StartHook hook) { repair_.SetStartHook(std::move(hook)); }
 
     // The page of the current moment, into a printer already set up.
     void PrintInformation(QPrinter& printer);
 
     // What the tests and the benchmarks look at and replace.
     using MessageHook = std::function<void(const QString& text, bool error)>;
-    void SetMessageHook(MessageHook hook) { messageHook_ = std::move(hook); }
+    void SetMessageHook(MessageHook hook) { hooks_.message = std::move(hook); }
     // The save dialog's answer (empty: cancelled), and the print dialog's.
     using SaveNameHook = std::function<QString(const QString& folder)>;
     // The folder chooser's answer (empty: cancelled).
     using FolderHook = std::function<QString()>;
-    void SetFolderHook(FolderHook hook) { folderHook_ = std::move(hook); }
-    void SetSaveNameHook(SaveNameHook hook) { saveNameHook_ = std::move(hook); }
+    void SetFolderHook(FolderHook hook) { hooks_.folder = std::move(hook); }
+    void SetSaveNameHook(SaveNameHook hook) { hooks_.saveName = std::move(hook); }
     // The answer to "replace the file that is there?" (yes: true).
     using ReplaceHook = std::function<bool(const QString& file)>;
-    void SetReplaceHook(ReplaceHook hook) { replaceHook_ = std::move(hook); }
+    void SetReplaceHook(ReplaceHook hook) { hooks_.replace = std::move(hook); }
     using PrinterHook = std::function<bool(QPrinter& printer)>;
-    void SetPrinterHook(PrinterHook hook) { printerHook_ = std::move(hook); }
+    void SetPrinterHook(PrinterHook hook) { hooks_.printer = std::move(hook); }
     // How long each slice of a long import reads (a slow card is slow to read).
-    void SetImportSliceMs(int ms) { importSliceMs_ = ms; }
+    void SetImportSliceMs(int ms) { import_.SetSliceMs(ms); }
     // Called on the reading thread before a recording's track is read: a
     // test's stand-in for a card that is slow to answer.
-    using TrackReadHook = std::function<void(const std::string& path)>;
-    void SetTrackReadHook(TrackReadHook hook) { trackReadHook_ = std::move(hook); }
-    using VolumeSource = std::function<std::vector<MountedVolume>()>;
-    void SetVolumeSource(VolumeSource source) { volumeSource_ = std::move(source); }
+    void SetTrackReadHook(PlaybackSession::TrackReadHook hook) { session_.SetTrackReadHook(std::move(hook)); }
+    using VolumeSource = ImportController::VolumeSource;
+    void SetVolumeSource(VolumeSource source) { import_.SetVolumeSource(std::move(source)); }
     // Where windows without a source of their own look for a card, in place
     // of the machine's mounts (the window tests give an empty list).
-    static void SetDefaultVolumeSource(VolumeSource source);
-    CMediaPlayer& MainPlayer() { return mainPlayer_; }
-    CMediaPlayer& SecondPlayer() { return cameras_.Player(1); }
-    CCameraSetPlayers& Cameras() { return cameras_; }
-    CRecordingList& Recordings() { return recordings_; }
-    CTrackLoader& Track() { return track_; }
+    static void SetDefaultVolumeSource(VolumeSource source) { ImportController::SetDefaultVolumeSource(std::move(source)); }
+    PlaybackSession& Session() { return session_; }
+    CMediaPlayer& MainPlayer() { return session_.Leader(); }
+    CMediaPlayer& SecondPlayer() { return session_.Cameras().Player(1); }
+    CCameraSetPlayers& Cameras() { return session_.Cameras(); }
+    CRecordingList& Recordings() { return session_.Recordings(); }
+    CTrackLoader& Track() { return session_.Track(); }
     // The playing recording's track has been read and shown (it is read in
     // the background: the picture does not wait for it).
-    bool TrackReady() const { return trackReady_; }
+    bool TrackReady() const { return session_.TrackReady(); }
     // Background reads (tracks, drives, exports) not yet come back.
-    int BackgroundReads() const { return reads_.Pending(); }
+    int BackgroundReads() const { return session_.Reads().Pending(); }
     CSkinListCtrl* ListView() const { return listView_; }
     CBitmapSlider* SeekBar() const { return seekBar_; }
     CWaveFormCtrl* Waveform() const { return waveform_; }
@@ -263,19 +255,19 @@ public:
     CPngButton* Button(int id) const;
     QLabel* SpeedText() const { return speedText_; }
     CVehicleControlsView* ControlsView() const { return controlsView_; }
-    QLabel* VolumeBar(int k) const { return volumeBars_[static_cast<std::size_t>(k)]; }
-    int VolumeBarLevelShown(int k) const { return volumeBarLit_[static_cast<std::size_t>(k)]; }
-    int CurrentIndex() const { return currentIndex_; }
-    int CycleMode() const { return cycleMode_; }
+    QLabel* VolumeBar(int k) const { return volume_.bars[static_cast<std::size_t>(k)]; }
+    int VolumeBarLevelShown(int k) const { return volume_.lit[static_cast<std::size_t>(k)]; }
+    int CurrentIndex() const { return session_.Current(); }
+    int CycleMode() const { return session_.CycleMode() ? 1 : 0; }
     // The views say which player shows where: swapped when the rear camera is large.
     bool Swapped() const;
     CMediaPlayer& LargePlayer();
     bool SecondViewShown() const { return secondViewShown_; }
-    int LastSpeed() const { return lastSpeed_; }
-    double LastCourse() const { return lastCourse_; }
-    bool UserStopped() const { return userStopped_; }
+    int LastSpeed() const { return needles_.speed; }
+    double LastCourse() const { return needles_.course; }
+    bool UserStopped() const { return session_.UserStopped(); }
 
-    // Closing ends a long import too.
+    // Closing ends a long import, the events' search, a clip and a repair.
     void done(int result) override;
 
 signals:
@@ -318,117 +310,110 @@ private:
     void CreateViews();
     void InitDialog();
     CPngButton* MakeButton(int id, int png, bool onSkin, void (CPlayerDlg::*handler)());
+    // What the session and each feature say, to what the window shows, in
+    // the order the window has always done it.
+    void ConnectFeatures();
 
-    // The clock.
-    void OnTimer1();
-    void OnLeaderEnded();
-
-    // Opening.
-    void ReadTrack(const tagFileNode& node);
+    // What the session says.
+    void ShowOpened(int row);
+    void ShowOpenFailed(int row, bool unsupported);
+    void ShowTrack();
+    void ShowDrive(const QString& json);
+    void ShowRecordingGone(const QString& name);
+    void ShowPlayState(PlayState state);
     void SendRoute();
-    void SendDrive();
     void WriteExport(const QString& file, bool wholeDrive);
     bool MayReplace(const QString& file, const QString& title);
-    void SeekPairTo(double seconds);
-    void OpenCompanions(const tagFileNode& node);
-    // The other cameras of `node`'s moment, in the set's order.
-    static std::vector<QString> CompanionsOf(const tagFileNode& node);
     void PlaceViews();
+    // Where camera `camera` (0: the front) shows its picture.
+    QWidget* CameraView(std::size_t camera) const;
     void ShowVideoSwitch(bool offersList);
     bool IsCameraView(const QObject* object) const;
     void ExchangeViews(std::size_t a, std::size_t b);
     void AddViewMenu(QMenu& menu);
-    void PrepareFollowing();
-    // False, after stopping the pair with a message, when the recording being
-    // played has gone from under it (the card pulled, the file deleted or cut).
-    bool CheckRecordingPresent();
     void PutPlayersInTheirViews();
     void ApplyVolume(int level);
     void ShowMessage(const QString& text, bool error);
-    void AddImportCandidates(const std::vector<ImportCandidate>& candidates);
-    void ImportSome();
-    std::optional<std::pair<QString, QString>> ImportGivenPaths(const QStringList& paths);
-    void PlayGivenRecording();
+    void ShowImportProgress();
+    void ShowGivenLarge(const QString& camera);
 
     void ShowAbout();
     // Events.
     void CreateEventsPanel();
-    void ScanDriveEvents(bool again);
-    void CancelEventScan();
     void ShowEventMarks();
     void ShowDriveEvents();
     void FillEventsList();
     void ShowEventScanProgress();
-    void PlayDriveMoment(const std::vector<std::string>& drive, int recording, double seconds);
-    int PlayingInEventsDrive() const;
-    void ChangeBookmarks(std::function<bool()> change, const QString& failure);
     void AddEventsMenu(QMenu& menu);
     void RouteKeys();
     void WithPairPaused(const std::function<void()>& command);
     // Clips.
-    // A clip's end: the recording and the seconds into it (its place in the
-    // drive may change while the drive is read).
-    struct ClipMark {
-        QString path;
-        double seconds = 0;
-    };
     void CreateClipControls();
     void ShowClipMarks();
     void AddClipMenu(QMenu& menu);
     void ShowEventsListMenu(const QPoint& at);
     bool ShowSeekBarEventMenu(const QPoint& at, const QPoint& global);
-    void PlanClip(const std::vector<std::string>& drive, ClipMoment from, ClipMoment to);
+    void SayWhyNotPlanned(ClipController::Plan plan);
     void AskForClip(std::vector<ClipPiece> pieces);
     void StartClip(const ClipRequest& request);
-    void FinishClip(const ClipResult& result, const QString& output, double startMark);
-    void StopClipAndWait();
+    void ShowClipFinished(const ClipResult& result, const QString& output, double startMark);
     // Repairs.
-    struct RepairOutcome;
     void CreateRepairControls();
     // True when `node` is damaged: the repair is offered instead of playing it.
     bool OfferRepair(const tagFileNode& node);
-    // The damaged one's question. `reference`: the healthy neighbour found,
-    // empty when there is none; `ownIndex`: none needed, the recording's
-    // index survived. `companions`: the other cameras of its moment that
-    // were cut off too, offered for repair with it.
-    struct RepairQuestion {
-        QString damaged, damage, reference;
-        bool ownIndex = false;
-        QStringList companions;
-    };
-    void AskForRepair(const RepairQuestion& question);
+    void AskForRepair(const RepairController::Question& question);
     QString ChooseReference(const QString& damaged);
-    // The other cameras of `node`'s moment whose recordings are damaged too.
-    static QStringList DamagedCompanions(const tagFileNode& node);
     // Into NAME.repaired.EXT, once its folder is known and replacing a file
     // there has been agreed to: the companions first, each from a recording
     // of its own camera, then `damaged`, which then plays with them.
     void RepairFrom(const QString& damaged, const QString& reference, const QStringList& companions = {});
     // The folder the repaired recording goes into; empty: cancelled.
     QString RepairFolder(const QString& damaged);
-    void StartNextRepair();
-    void StartRepair(const RepairRequest& request, bool play);
-    void FinishRepair(const RepairOutcome& outcome, const QString& damaged, const QString& output, bool play);
-    void ListRepaired(const QString& damaged, const QString& repaired, bool opened);
-    void StopRepairAndWait();
+    void ShowRepairFinished(const RepairController::Outcome& outcome);
 
-    CCameraSetPlayers cameras_;
-    CMediaPlayer& mainPlayer_ = cameras_.Leader();  // the front: its clock is the moment's
-    CRecordingList recordings_;
-    CTrackLoader track_;
-    QImage skinImage_;
-    QImage idleImage_;
-    QImage compassNeedle_;
-    QImage mphFace_;
-    QImage turnedNeedle_;  // the needle as last turned, and for which course
-    double turnedNeedleDegrees_ = 0;
+    // The skin's pictures, and the compass needle as last turned, and for which course.
+    struct SkinImages {
+        QImage skin, idle, compassNeedle, mphFace, turnedNeedle;
+        double turnedNeedleDegrees = 0;
+    };
+    // The instruments as last drawn.
+    struct Needles {
+        int speed = 0;
+        double course = 180.0;
+        int describedHeading = -1;  // the compass's words say this heading
+    };
+    // The volume as set with the buttons, kept for every recording, and its bars.
+    struct Volume {
+        int level = 10;
+        QLabel* text = nullptr;
+        std::array<QLabel*, 10> bars{};
+        std::array<int, 10> lit{};
+    };
+    // The answers tests and benchmarks give in place of the user's.
+    struct Hooks {
+        MessageHook message;
+        SaveNameHook saveName;
+        ReplaceHook replace;
+        FolderHook folder;
+        PrinterHook printer;
+        NoteHook note;
+        ClipDialogHook clipDialog;
+        QuestionHook repairQuestion;
+        OpenNameHook reference;
+    };
+    // A window dragged by its skin, where the window manager does not move it.
+    struct Drag {
+        QPoint offset;
+        bool active = false;
+    };
 
+    PlayerSettings settings_;
+    SkinImages images_;
     CDlgVideoView* mainView_ = nullptr;
     CDlgVideoView* secondView_ = nullptr;
     std::array<CDlgVideoView*, kMaxCameras> views_{};  // the large view, then the small ones
     bool cameraGrid_ = false;
     bool switchOffersList_ = false;  // the Video/List button says List
-    std::vector<CameraPlace> cameraPlaces_;  // of the moment's cameras, in the set's order
     QWidget* idlePlaceholder_ = nullptr;   // control 1000
     QLabel* mapPlaceholder_ = nullptr;     // control 1002
     CDlgMap* mapView_ = nullptr;
@@ -438,88 +423,34 @@ private:
     QLabel* speedText_ = nullptr;
     CVehicleControlsView* controlsView_ = nullptr;  // shown where the car writes its controls
     QLabel* titleText_ = nullptr;   // the skin's words, in the user's language
-    QLabel* volumeText_ = nullptr;
-    std::array<QLabel*, 10> volumeBars_{};
     QWidget* compass_ = nullptr;  // drawn by the window; says the heading
-    int describedHeading_ = -1;
-    std::array<int, 10> volumeBarLit_{};
+    Volume volume_;
+    Needles needles_;
     std::vector<CPngButton*> buttons_;
-
-    QTimer clock_;        // timer 1, 100 ms
-    QTimer needleTimer_;  // timer 2, 1000 ms
-    QTimer cardTimer_;    // timer 3, once, 1000 ms after start
-    QTimer importTimer_;  // adds the next files of a long import
-    std::deque<ImportCandidate> pendingImport_;
-    QString playWhenListed_;  // a recording given by itself, until its import is done
-    QString givenCamera_;     // the file given for it, a companion shown large
-    int importTotal_ = 0;
-    int importDone_ = 0;
-    int importSliceMs_ = 20;  // files are read this long at a time; the window answers in between
+    QTimer needleTimer_;  // 1000 ms: the needles redrawn
     QLabel* importProgress_ = nullptr;
     QLabel* keyHelp_ = nullptr;   // the keys, over the large picture
     QLabel* rateText_ = nullptr;  // the pair's speed while it is not 1x
     int rateIndex_ = 0;
     SpeedDash::SpeedUnit speedUnit_ = SpeedDash::SpeedUnit::Kmh;
     MprisService* mpris_ = nullptr;
-
-    int userStopped_ = 0;
-    int currentIndex_ = 0;
-    int cycleMode_ = 1;
     bool secondViewShown_ = false;
-    int volumeLevel_ = 10;  // the level set with the buttons, kept for every recording
-    int lastSpeed_ = 0;
-    double lastCourse_ = 180.0;
     bool fullScreenNext_ = true;
-    QString playingPath_;      // the main recording as opened, to notice it going
-    qint64 playingSize_ = 0;
-    QPoint dragOffset_;
-    bool dragging_ = false;
-    MessageHook messageHook_;
-    SaveNameHook saveNameHook_;
-    ReplaceHook replaceHook_;
-    TrackReadHook trackReadHook_;
-    FolderHook folderHook_;
-    PrinterHook printerHook_;
-    PlayerSettings settings_;
+    Drag drag_;
+    Hooks hooks_;
     QString captureFolder_;  // where the last snapshot went; the home folder at first
-    VolumeSource volumeSource_;
-    // The drive on the map: its recordings as shown, and their times and routes.
-    std::vector<std::string> drivePaths_;
-    std::shared_ptr<SharedDriveRoutes> driveRoutes_ = std::make_shared<SharedDriveRoutes>();
-    std::shared_ptr<TrackCache> trackCache_ = std::make_shared<TrackCache>();  // a cut reads no track twice
     bool speedColours_ = false;
-    // Which read of a track is the one wanted: a newer opening makes older ones stale.
-    int trackTicket_ = 0;
-    int driveTicket_ = 0;  // the same for the drive: a newer drive read, an opening or Clear
-    bool trackReady_ = false;
-    // The drive's events, the drive they were found for, the search under way.
-    struct EventScan;
-    std::vector<DriveEvent> driveEvents_;
-    std::vector<std::string> eventsDrive_;
-    std::shared_ptr<EventScan> eventScan_;
-    int eventsTicket_ = 0;
-    EventSettings eventSettings_;
     CSkinListCtrl* eventsView_ = nullptr;
     QLabel* eventsProgress_ = nullptr;
     bool eventsShown_ = false;
-    NoteHook noteHook_;
-    std::set<std::string> eventNoticesSaid_;
-    std::optional<ClipMark> clipStart_;
-    std::optional<ClipMark> clipEnd_;
-    BackgroundJob clipJob_;  // the clip being made
     ClipProgressPanel* clipProgress_ = nullptr;
-    ClipDialogHook clipDialogHook_;
-    BackgroundJob repairJob_;  // the repair under way
-    // The repairs agreed to that wait for the one under way; the last plays.
-    struct QueuedRepair {
-        QString damaged, reference, output;
-        bool replace = false;
-    };
-    std::vector<QueuedRepair> repairQueue_;
-    bool repairAsked_ = false;               // a repair is being offered: its neighbour sought, its question open
     ClipProgressPanel* repairProgress_ = nullptr;
-    QuestionHook repairQuestionHook_;
-    OpenNameHook referenceHook_;
-    RepairStartHook repairStartHook_;
-    TrackReads reads_;  // last: gone first, so no read's result reaches a half-destroyed window
+    // What plays, and the features around it. The controllers go before the
+    // session, each stopping and waiting for its work; no read's result
+    // reaches them meanwhile (the session drops its reads' results as it goes).
+    PlaybackSession session_{[this](std::size_t camera) { return CameraView(camera); }};
+    ImportController import_{session_, settings_};
+    EventsController events_{session_, settings_};
+    ClipController clips_{session_};
+    RepairController repair_{session_};
 };

@@ -81,8 +81,8 @@ void CPlayerDlg::DescribeControls()
     Describe(eventsProgress_, tr("Event search progress"), {});
     Describe(rateText_, tr("Playing speed"), {});
     Describe(keyHelp_, tr("Keys"), {});
-    for (int k = 0; k < static_cast<int>(volumeBars_.size()); ++k)
-        Describe(volumeBars_[static_cast<std::size_t>(k)], tr("Volume level %1 of %2").arg(k + 1).arg(volumeBars_.size()), {});
+    for (int k = 0; k < static_cast<int>(volume_.bars.size()); ++k)
+        Describe(volume_.bars[static_cast<std::size_t>(k)], tr("Volume level %1 of %2").arg(k + 1).arg(volume_.bars.size()), {});
     compass_ = new QWidget(this);
     compass_->setGeometry(SpeedDash::kCompassRect.intersected(rect()));
     compass_->setAttribute(Qt::WA_TransparentForMouseEvents);  // the dialog draws it; this one only speaks
@@ -114,7 +114,7 @@ void CPlayerDlg::SetTabOrder()
 // The toggles' checked states follow the modes they stand for, however changed.
 void CPlayerDlg::ShowToggleStates()
 {
-    Button(1018)->setChecked(cycleMode_ != 0);
+    Button(1018)->setChecked(session_.CycleMode() != 0);
     Button(1039)->setChecked(Swapped());
 }
 
@@ -125,9 +125,9 @@ void CPlayerDlg::DescribeInstruments()
         return;  // the needles are drawn before the controls are described
     if (speedText_->accessibleDescription() != speedText_->text())
         speedText_->setAccessibleDescription(speedText_->text());
-    const int heading = static_cast<int>(std::lround(lastCourse_)) % 360;
-    if (heading != describedHeading_) {
-        describedHeading_ = heading;
+    const int heading = static_cast<int>(std::lround(needles_.course)) % 360;
+    if (heading != needles_.describedHeading) {
+        needles_.describedHeading = heading;
         compass_->setAccessibleDescription(tr("Heading %1°").arg(heading));
     }
 }

@@ -6,9 +6,7 @@
 #include "SeekScale.h"
 
 #include "ClipDialog.h"
-#include "BackgroundJob.h"
 #include "ClipProgressPanel.h"
-#include "ClipSpan.h"
 #include "library/Drives.h"
 #include "library/RecordingList.h"
 #include "library/SafeWrite.h"
@@ -21,12 +19,10 @@
 #include <QMenu>
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 namespace {
 
 const QColor kClipColour(0, 220, 235);  // apart from every event's colour
-constexpr double kAroundEvent = 15;     // seconds before and after an event a clip takes
 constexpr int kNearMarkPixels = 6;      // a right click this close to an event's mark is on it
 
 // "<first recording>_clip_1m04s.mp4": which recording and where in it.
@@ -82,32 +78,8 @@ void CPlayerDlg::CreateClipControls()
     const QRect video = Layout::kVideo.Rect();
     clipProgress_ = new ClipProgressPanel(this);
     clipProgress_->setGeometry(video.left() + 60, video.bottom() - 56, video.width() - 120, 48);
-    connect(clipProgress_, &ClipProgressPanel::cancelRequested, this, &CPlayerDlg::CancelClip);
     eventsView_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(eventsView_, &QWidget::customContextMenuRequested, this, &CPlayerDlg::ShowEventsListMenu);
-}
-
-void CPlayerDlg::SetClipStart()
-{
-    if (!IsOpen(mainPlayer_.GetState()) || playingPath_.isEmpty())
-        return;
-    clipStart_ = ClipMark{playingPath_, mainPlayer_.GetPosition()};
-    ShowClipMarks();
-}
-
-void CPlayerDlg::SetClipEnd()
-{
-    if (!IsOpen(mainPlayer_.GetState()) || playingPath_.isEmpty())
-        return;
-    clipEnd_ = ClipMark{playingPath_, mainPlayer_.GetPosition()};
-    ShowClipMarks();
-}
-
-void CPlayerDlg::ClearClipMarks()
-{
-    clipStart_.reset();
-    clipEnd_.reset();
-    ShowClipMarks();
 }
 
 // Both marks in the drive: the part of it in the recording playing, shaded,
@@ -116,11 +88,13 @@ void CPlayerDlg::ClearClipMarks()
 void CPlayerDlg::ShowClipMarks()
 {
     const std::vector<std::string> drive = CurrentDrive();
-    const int playing = PlaceInDrive(drive, playingPath_);
-    const auto inDrive = [&](const std::optional<ClipMark>& mark) {
+    const int playing = PlaceInDrive(drive, session_.PlayingPath());
+    const auto inDrive = [&](const std::optional<ClipController::Mark>& mark) {
         return ClipMoment{mark ? PlaceInDrive(drive, mark->path) : -1, mark ? mark->seconds : 0};
     };
-    ClipMoment from = inDrive(clipStart_), to = inDrive(clipEnd_);
+    const std::optional<ClipController::Mark>& start = clips_.Start();
+    const std::optional<ClipController::Mark>& end = clips_.End();
+    ClipMoment from = inDrive(start), to = inDrive(end);
     std::optional<TimeSpan> span;
     if (playing >= 0 && from.recording >= 0 && to.recording >= 0) {
         if (Earlier(to, from))
@@ -130,65 +104,40 @@ void CPlayerDlg::ShowClipMarks()
                             to.recording == playing ? SeekScale::StepOf(to.seconds) : seekBar_->GetRangeMax(),
                             from.recording == playing, to.recording == playing, kClipColour};
         }
-    } else if (clipStart_ && clipStart_->path == playingPath_) {
-        span = TimeSpan{SeekScale::StepOf(clipStart_->seconds), SeekScale::StepOf(clipStart_->seconds), true, false, kClipColour};
-    } else if (clipEnd_ && clipEnd_->path == playingPath_) {
-        span = TimeSpan{SeekScale::StepOf(clipEnd_->seconds), SeekScale::StepOf(clipEnd_->seconds), false, true, kClipColour};
+    } else if (start && start->path == session_.PlayingPath()) {
+        span = TimeSpan{SeekScale::StepOf(start->seconds), SeekScale::StepOf(start->seconds), true, false, kClipColour};
+    } else if (end && end->path == session_.PlayingPath()) {
+        span = TimeSpan{SeekScale::StepOf(end->seconds), SeekScale::StepOf(end->seconds), false, true, kClipColour};
     }
     seekBar_->SetSpan(span);
 }
 
 void CPlayerDlg::SaveClip()
 {
-    if (!clipStart_ || !clipEnd_) {
-        ShowMessage(tr("Set the clip's start (i) and end (o) first."), false);
-        return;
-    }
-    const std::vector<std::string> drive = CurrentDrive();
-    const int from = PlaceInDrive(drive, clipStart_->path), to = PlaceInDrive(drive, clipEnd_->path);
-    if (from < 0 || to < 0) {
-        ShowMessage(tr("The clip's start and end are not in one drive."), true);
-        return;
-    }
-    PlanClip(drive, {from, clipStart_->seconds}, {to, clipEnd_->seconds});
+    SayWhyNotPlanned(clips_.PlanFromMarks());
 }
 
 void CPlayerDlg::SaveEventClip(int row)
 {
-    if (row < 0 || static_cast<std::size_t>(row) >= driveEvents_.size())
-        return;
-    const DriveEvent& e = driveEvents_[static_cast<std::size_t>(row)];
-    const double at = e.found.event.Seconds();
-    PlanClip(eventsDrive_, {e.recording, at - kAroundEvent}, {e.recording, at + kAroundEvent});
+    if (row >= 0 && static_cast<std::size_t>(row) < events_.Events().size())
+        SayWhyNotPlanned(clips_.PlanAround(events_.Drive(), events_.Events()[static_cast<std::size_t>(row)]));
 }
 
-// The recordings' lengths are read from their headers, on a thread of its
-// own: they may be on a slow card.
-void CPlayerDlg::PlanClip(const std::vector<std::string>& drive, ClipMoment from, ClipMoment to)
+void CPlayerDlg::SayWhyNotPlanned(ClipController::Plan plan)
 {
-    if (ClipRunning()) {
+    switch (plan) {
+    case ClipController::Plan::MarksMissing:
+        ShowMessage(tr("Set the clip's start (i) and end (o) first."), false);
+        break;
+    case ClipController::Plan::NotInOneDrive:
+        ShowMessage(tr("The clip's start and end are not in one drive."), true);
+        break;
+    case ClipController::Plan::Busy:
         ShowMessage(tr("A clip is being saved: wait for it, or cancel it."), false);
-        return;
+        break;
+    case ClipController::Plan::Planned:
+        break;
     }
-    reads_.Read<std::vector<ClipPiece>>(
-        [drive, from, to] {
-            std::map<int, double> lengths;
-            const RecordingLength lengthOf = [&](int index) {
-                const auto known = lengths.find(index);
-                if (known != lengths.end())
-                    return known->second;
-                return lengths[index] = RecordingTimes(drive[static_cast<std::size_t>(index)]).seconds;
-            };
-            const int count = static_cast<int>(drive.size());
-            const ClipMoment start = CarriedMoment(from, count, lengthOf), end = CarriedMoment(to, count, lengthOf);
-            const std::vector<ClipSource> sources =
-                ClipSources(drive, std::min(start.recording, end.recording), std::max(start.recording, end.recording), lengthOf);
-            return ClipPieces(sources, start, end, [](const std::string& front) {
-                const std::vector<QString> others = CompanionsOf(FileNodeOf(front));
-                return others.empty() ? std::string() : others.front().toStdString();  // the rear
-            });
-        },
-        [this](std::vector<ClipPiece> pieces) { AskForClip(std::move(pieces)); });
 }
 
 void CPlayerDlg::AskForClip(std::vector<ClipPiece> pieces)
@@ -207,7 +156,7 @@ void CPlayerDlg::AskForClip(std::vector<ClipPiece> pieces)
     proposal.swapped = Swapped();
     proposal.overlays.mph = speedUnit_ == SpeedDash::SpeedUnit::Mph;
     ClipDialog dialog(proposal, this);
-    if (!(clipDialogHook_ ? clipDialogHook_(dialog) : dialog.exec() == QDialog::Accepted))
+    if (!(hooks_.clipDialog ? hooks_.clipDialog(dialog) : dialog.exec() == QDialog::Accepted))
         return;
     ClipRequest request = dialog.Request();
     ClipRequest remember = request;
@@ -230,25 +179,20 @@ void CPlayerDlg::AskForClip(std::vector<ClipPiece> pieces)
     StartClip(request);
 }
 
-// The panel follows the clip's progress; the result comes back to the
-// window's thread.
+// The panel follows the clip's progress.
 void CPlayerDlg::StartClip(const ClipRequest& request)
 {
-    const QString output = QString::fromStdString(request.output);
-    const double startMark = request.pieces.front().from;
-    clipProgress_->Follow(clipJob_, tr("Saving %1"), QFileInfo(output).fileName());
-    clipJob_.Start<ClipResult>(
-        this, [request](JobControl& job) { return MakeClip(request, [&job](double f) { return job.Report(f); }); },
-        [this, output, startMark](const ClipResult& result) { FinishClip(result, output, startMark); });
+    clipProgress_->Follow(clips_.Job(), tr("Saving %1"), QFileInfo(QString::fromStdString(request.output)).fileName());
+    clips_.Make(request);
 }
 
 void CPlayerDlg::CancelClip()
 {
-    clipProgress_->CancelJob(clipJob_);
+    clipProgress_->CancelJob(clips_.Job());
 }
 
 // `startMark`: seconds into the first file, to say how far before it a copy begins.
-void CPlayerDlg::FinishClip(const ClipResult& result, const QString& output, double startMark)
+void CPlayerDlg::ShowClipFinished(const ClipResult& result, const QString& output, double startMark)
 {
     clipProgress_->hide();
     const QString name = QFileInfo(output).fileName();
@@ -261,23 +205,16 @@ void CPlayerDlg::FinishClip(const ClipResult& result, const QString& output, dou
     emit clipFinished(output, result.written, result.cancelled);
 }
 
-// Closing the window: the clip stops, and its thread ends before the window does.
-void CPlayerDlg::StopClipAndWait()
-{
-    clipJob_.StopAndWait();
-    clipProgress_->hide();
-}
-
 void CPlayerDlg::AddClipMenu(QMenu& menu)
 {
-    const bool open = IsOpen(mainPlayer_.GetState());
-    menu.addAction(tr("Clip start here"), this, &CPlayerDlg::SetClipStart)->setEnabled(open);
-    menu.addAction(tr("Clip end here"), this, &CPlayerDlg::SetClipEnd)->setEnabled(open);
-    menu.addAction(tr("Clear the clip's marks"), this, &CPlayerDlg::ClearClipMarks)->setEnabled(HasClipMarks());
+    const bool open = IsOpen(session_.Leader().GetState());
+    menu.addAction(tr("Clip start here"), &clips_, &ClipController::SetStart)->setEnabled(open);
+    menu.addAction(tr("Clip end here"), &clips_, &ClipController::SetEnd)->setEnabled(open);
+    menu.addAction(tr("Clear the clip's marks"), &clips_, &ClipController::ClearMarks)->setEnabled(HasClipMarks());
     if (ClipRunning())
         menu.addAction(tr("Cancel the clip"), this, &CPlayerDlg::CancelClip);
     else
-        menu.addAction(tr("Save clip…"), this, &CPlayerDlg::SaveClip)->setEnabled(clipStart_ && clipEnd_);
+        menu.addAction(tr("Save clip…"), this, &CPlayerDlg::SaveClip)->setEnabled(clips_.Start() && clips_.End());
 }
 
 void CPlayerDlg::ShowEventsListMenu(const QPoint& at)
@@ -287,7 +224,7 @@ void CPlayerDlg::ShowEventsListMenu(const QPoint& at)
         return;
     const int row = eventsView_->indexOfTopLevelItem(item);
     QMenu menu(this);
-    menu.addAction(tr("Play"), this, [this, row] { PlayEvent(row); });
+    menu.addAction(tr("Play"), this, [this, row] { events_.Play(row); });
     menu.addAction(tr("Save clip…"), this, [this, row] { SaveEventClip(row); })->setEnabled(!ClipRunning());
     menu.exec(eventsView_->viewport()->mapToGlobal(at));
 }
@@ -296,10 +233,10 @@ void CPlayerDlg::ShowEventsListMenu(const QPoint& at)
 // the window's menu comes, as on the skin.
 bool CPlayerDlg::ShowSeekBarEventMenu(const QPoint& at, const QPoint& global)
 {
-    const int playing = PlayingInEventsDrive();
+    const int playing = events_.PlayingInDrive();
     int nearest = -1, nearestDistance = kNearMarkPixels + 1;
-    for (std::size_t i = 0; i < driveEvents_.size(); ++i) {
-        const DriveEvent& e = driveEvents_[i];
+    for (std::size_t i = 0; i < events_.Events().size(); ++i) {
+        const DriveEvent& e = events_.Events()[i];
         if (e.recording != playing)
             continue;
         const int distance = std::abs(seekBar_->PositionToPixel(SeekScale::StepOf(e.found.event.Seconds())) - at.x());
@@ -311,7 +248,7 @@ bool CPlayerDlg::ShowSeekBarEventMenu(const QPoint& at, const QPoint& global)
     if (nearest < 0)
         return false;
     QMenu menu(this);
-    menu.addAction(tr("Play from before it"), this, [this, nearest] { PlayEvent(nearest); });
+    menu.addAction(tr("Play from before it"), this, [this, nearest] { events_.Play(nearest); });
     menu.addAction(tr("Save clip…"), this, [this, nearest] { SaveEventClip(nearest); })->setEnabled(!ClipRunning());
     menu.exec(global);
     return true;

@@ -13,62 +13,39 @@
 #include <QLabel>
 #include <algorithm>
 
-namespace {
-
-}  // namespace
-
 void CPlayerDlg::OnBnClickedPlay()
 {
     SetPairRate(0);  // the button plays at 1x, and the badge and [ ] must know it
-    cameras_.TogglePlayPause();
-    userStopped_ = 0;
+    session_.TogglePlay();
 }
 
 // The Stop button stops a long import as well as the pair.
 void CPlayerDlg::OnBnClickedStop()
 {
-    CancelImport();
+    import_.Cancel();
     StopPair();
 }
 
 void CPlayerDlg::StopPair()
 {
-    userStopped_ = 1;
-    cameras_.Stop();
-    SyncToPosition();
+    session_.Stop();
 }
 
 void CPlayerDlg::OnBnClickedCycle()
 {
-    const int old = cycleMode_;
-    cycleMode_ = !cycleMode_;
-    Button(1018)->LoadImage(old ? 154 : 149);
-    settings_.SetCycleMode(cycleMode_);
+    const bool on = !session_.CycleMode();
+    session_.SetCycleMode(on);
+    Button(1018)->LoadImage(on ? 149 : 154);
+    settings_.SetCycleMode(on);
     ShowToggleStates();
-    if (cycleMode_)
-        PrepareFollowing();
-    else
-        cameras_.DropPrepared();
 }
 
+// Nothing to bring back next time: the list is empty.
 void CPlayerDlg::OnBnClickedClear()
 {
-    CancelImport();
-    const PlayState s = mainPlayer_.GetState();
-    if (IsOpen(s))
-        StopPair();
-    recordings_.RemoveAll();
-    currentIndex_ = 0;  // the rows to come are another list
-    ++driveTicket_;     // and no drive read from the old one is shown
-    drivePaths_.clear();
-    CancelEventScan();
-    driveEvents_.clear();
-    eventsDrive_.clear();
-    ShowDriveEvents();
-    driveRoutes_ = std::make_shared<SharedDriveRoutes>();
-    if (mapView_)
-        mapView_->ClearDrive();
-    settings_.ClearFolders();  // the list is empty: nothing to bring back next time
+    import_.Cancel();
+    session_.Clear();
+    settings_.ClearFolders();
 }
 
 // In the grid every camera shows already: the button brings the small views
@@ -86,22 +63,22 @@ void CPlayerDlg::OnBnClickedVideo()
 // The level is the window's: every recording opened later plays at it.
 void CPlayerDlg::ApplyVolume(int level)
 {
-    volumeLevel_ = std::clamp(level, 0, 10);
-    settings_.SetVolume(volumeLevel_);
-    mainPlayer_.SetVolumeLevel(volumeLevel_);
-    ShowVolumeLevel(volumeLevel_);
+    volume_.level = std::clamp(level, 0, 10);
+    settings_.SetVolume(volume_.level);
+    session_.Leader().SetVolumeLevel(volume_.level);
+    ShowVolumeLevel(volume_.level);
 }
 
 void CPlayerDlg::OnBnClickedVolumeDown()
 {
-    if (IsOpen(mainPlayer_.GetState()))
-        ApplyVolume(volumeLevel_ - 1);
+    if (IsOpen(session_.Leader().GetState()))
+        ApplyVolume(volume_.level - 1);
 }
 
 void CPlayerDlg::OnBnClickedVolumeUp()
 {
-    if (IsOpen(mainPlayer_.GetState()))
-        ApplyVolume(volumeLevel_ + 1);
+    if (IsOpen(session_.Leader().GetState()))
+        ApplyVolume(volume_.level + 1);
 }
 
 // At least one bar is lit: levels 0 and 1 both light the first.
@@ -113,8 +90,8 @@ void CPlayerDlg::ShowVolumeLevel(int level)
     const int n = level > 0 ? level - 1 : 0;
     for (int k = 0; k < 10; ++k) {
         const bool on = k <= n;
-        volumeBars_[static_cast<std::size_t>(k)]->setPixmap(QPixmap::fromImage(on ? lit : unlit));
-        volumeBarLit_[static_cast<std::size_t>(k)] = on;
+        volume_.bars[static_cast<std::size_t>(k)]->setPixmap(QPixmap::fromImage(on ? lit : unlit));
+        volume_.lit[static_cast<std::size_t>(k)] = on;
     }
     Button(1026)->setEnabled(true);
     Button(1027)->setEnabled(true);
@@ -124,10 +101,6 @@ void CPlayerDlg::OnSliderMoved(int id, int)
 {
     if (id != seekBar_->ControlId())
         return;
-    const double seconds = SeekScale::SecondsOf(seekBar_->GetPos());
-    mainPlayer_.SetPosition(seconds);
-    cameras_.SeekFollowers(seconds);
-    SyncToPosition(true);
-    if (IsOpen(mainPlayer_.GetState()))
-        emit pairSought();
+    if (!session_.SeekTo(SeekScale::SecondsOf(seekBar_->GetPos())))
+        SyncToPosition(true);  // nothing open: the bar goes back to what is shown
 }

@@ -38,14 +38,14 @@ bool WriteTrackFile(const QString& name, const std::vector<std::string>& paths, 
 // format's extension is added: the final name is asked about here instead.
 void CPlayerDlg::ExportTrack(bool wholeDrive)
 {
-    if (playingPath_.isEmpty())
+    if (session_.PlayingPath().isEmpty())
         return;
     WithPairPaused([&] {
         const QString folder = FolderOrHome(settings_.ExportFolder());
-        const QString suggested = QDir(folder).filePath(QFileInfo(playingPath_).completeBaseName());
+        const QString suggested = QDir(folder).filePath(QFileInfo(session_.PlayingPath()).completeBaseName());
         QString filter;
         const QString name =
-            saveNameHook_ ? saveNameHook_(folder)
+            hooks_.saveName ? hooks_.saveName(folder)
                           : WithExtension(QFileDialog::getSaveFileName(this, tr("Export track"), suggested + ".gpx", tr(kExportFilters),
                                                                        &filter, QFileDialog::DontConfirmOverwrite),
                                           filter);
@@ -64,8 +64,8 @@ void CPlayerDlg::ExportTrack(bool wholeDrive)
 
 bool CPlayerDlg::MayReplace(const QString& file, const QString& title)
 {
-    if (replaceHook_)
-        return replaceHook_(file);
+    if (hooks_.replace)
+        return hooks_.replace(file);
     return QMessageBox::question(this, title, tr("%1 already exists.\nDo you want to replace it?").arg(file)) ==
            QMessageBox::Yes;
 }
@@ -73,9 +73,9 @@ bool CPlayerDlg::MayReplace(const QString& file, const QString& title)
 // Read and written in the background; playing goes on meanwhile.
 void CPlayerDlg::WriteExport(const QString& file, bool wholeDrive)
 {
-    reads_.Read<bool>(
-        [routes = driveRoutes_, listed = wholeDrive ? recordings_.UndamagedPaths() : std::vector<std::string>{},
-         playing = playingPath_.toStdString(), file, unit = speedUnit_] {
+    session_.Reads().Read<bool>(
+        [routes = session_.Routes(), listed = wholeDrive ? session_.Recordings().UndamagedPaths() : std::vector<std::string>{},
+         playing = session_.PlayingPath().toStdString(), file, unit = speedUnit_] {
             std::vector<std::string> paths{playing};
             if (!listed.empty()) {
                 std::lock_guard<std::mutex> hold(routes->lock);

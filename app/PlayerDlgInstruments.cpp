@@ -10,8 +10,8 @@
 
 void CPlayerDlg::DrawSpeedNeedle(int speed)
 {
-    lastSpeed_ = SpeedDash::ClampSpeed(speed);
-    speedText_->setText(SpeedDash::SpeedText(lastSpeed_, speedUnit_));
+    needles_.speed = SpeedDash::ClampSpeed(speed);
+    speedText_->setText(SpeedDash::SpeedText(needles_.speed, speedUnit_));
     DescribeInstruments();
     update(SpeedDash::kDialRect);  // the skin under it is painted again, then the needle
 }
@@ -25,13 +25,13 @@ void CPlayerDlg::SetSpeedUnit(SpeedDash::SpeedUnit unit)
         FillEventsList();  // the speeds in the unit shown
     if (mapView_)
         mapView_->SetSpeedInMph(unit == SpeedDash::SpeedUnit::Mph);
-    DrawSpeedNeedle(lastSpeed_);
+    DrawSpeedNeedle(needles_.speed);
     update(SpeedDash::kDialFaceRect);
 }
 
 void CPlayerDlg::DrawCompassNeedle(double course)
 {
-    lastCourse_ = course;
+    needles_.course = course;
     DescribeInstruments();
     update(SpeedDash::kCompassRect);
 }

@@ -146,24 +146,18 @@ void CPlayerDlg::RouteKeys()
 
 void CPlayerDlg::TogglePair()
 {
-    if (mainPlayer_.GetState() == Closed)
-        return;
-    if (mainPlayer_.GetState() != Running)
-        cameras_.Start();
-    else
-        cameras_.Pause();
-    userStopped_ = 0;
+    session_.StartOrPause();
 }
 
 void CPlayerDlg::SeekPairBy(double seconds)
 {
-    if (IsOpen(mainPlayer_.GetState()))
-        SeekPairTo(mainPlayer_.GetPosition() + seconds);
+    if (IsOpen(session_.Leader().GetState()))
+        session_.SeekTo(session_.Leader().GetPosition() + seconds);
 }
 
 void CPlayerDlg::StepPair(bool forward)
 {
-    cameras_.StepFrame(forward);
+    session_.Cameras().StepFrame(forward);
 }
 
 int CPlayerDlg::NearestRateIndex(double rate)
@@ -179,7 +173,7 @@ int CPlayerDlg::NearestRateIndex(double rate)
 void CPlayerDlg::SetPairRate(int index)
 {
     rateIndex_ = std::clamp(index, 0, static_cast<int>(kForwardRates.size()) - 1);
-    cameras_.SetRate(rateIndex_);
+    session_.Cameras().SetRate(rateIndex_);
     // The speed stays on screen while it is not 1x.
     rateText_->setText(QString("%1x").arg(kForwardRates[rateIndex_]));
     rateText_->setVisible(rateIndex_ != 0);
@@ -188,12 +182,12 @@ void CPlayerDlg::SetPairRate(int index)
 
 void CPlayerDlg::ToggleMute()
 {
-    mainPlayer_.SetMuted(!mainPlayer_.IsMuted());
+    session_.Leader().SetMuted(!session_.Leader().IsMuted());
 }
 
 void CPlayerDlg::ToggleFullScreen()
 {
-    if (IsOpen(mainPlayer_.GetState()))
+    if (IsOpen(session_.Leader().GetState()))
         mainView_->SetFullScreen(!mainView_->IsFullScreen());
 }
 

@@ -95,10 +95,10 @@ QLabel* StaticText(QWidget* parent, const QString& text, QRect rect, Qt::Alignme
 
 CPlayerDlg::CPlayerDlg(QWidget* parent) : QDialog(parent, Qt::Window | Qt::FramelessWindowHint)
 {
-    LoadResourceImage(150, "PNG", skinImage_);
-    LoadResourceImage(168, "JPG", idleImage_);
-    LoadResourceImage(169, "BMP", compassNeedle_);
-    LoadResourceImage(174, "PNG", mphFace_);
+    LoadResourceImage(150, "PNG", images_.skin);
+    LoadResourceImage(168, "JPG", images_.idle);
+    LoadResourceImage(169, "BMP", images_.compassNeedle);
+    LoadResourceImage(174, "PNG", images_.mphFace);
     setWindowTitle(tr("Player"));
     QImage icon;
     if (LoadResourceImage(128, "PNG", icon))
@@ -111,24 +111,27 @@ CPlayerDlg::CPlayerDlg(QWidget* parent) : QDialog(parent, Qt::Window | Qt::Frame
     RouteKeys();
     mpris_ = new MprisService(this);
     // What the last session left.
-    volumeLevel_ = settings_.Volume();
+    volume_.level = settings_.Volume();
     captureFolder_ = settings_.CaptureFolder();
-    if (settings_.CycleMode() != cycleMode_)
+    if ((settings_.CycleMode() != 0) != session_.CycleMode())
         OnBnClickedCycle();
     if (settings_.SpeedInMph())
         SetSpeedUnit(SpeedDash::SpeedUnit::Mph);
     speedColours_ = settings_.RouteSpeedColours();
 }
 
+// The controllers stop and wait for their work as they go.
 CPlayerDlg::~CPlayerDlg()
 {
-    StopClipAndWait();
-    StopRepairAndWait();
-    recordings_.SetView(nullptr);  // the list view goes first; the nodes need no view to die
-    clock_.stop();
+    session_.Recordings().SetView(nullptr);  // the list view goes first; the nodes need no view to die
     needleTimer_.stop();
-    cardTimer_.stop();
-    importTimer_.stop();
+}
+
+// Closing ends a long import, the events' search, a clip and a repair.
+void CPlayerDlg::done(int result)
+{
+    session_.Close();
+    QDialog::done(result);
 }
 
 void CPlayerDlg::CreateControls()
@@ -136,7 +139,7 @@ void CPlayerDlg::CreateControls()
     using namespace Layout;
     mapPlaceholder_ = StaticText(this, tr("Loading..."), kMap.Rect(), Qt::AlignCenter, Qt::black);
     titleText_ = SkinText(this, windowTitle(), QRect(28, 1, 200, 29), 13, QColor(200, 212, 230));
-    volumeText_ = SkinText(this, tr("VOLUME"), QRect(22, kPlay.Rect().top() - 4, 120, 14), 9, kStaticText);
+    volume_.text = SkinText(this, tr("VOLUME"), QRect(22, kPlay.Rect().top() - 4, 120, 14), 9, kStaticText);
     listView_ = new CSkinListCtrl(this);
     listView_->setGeometry(kList.Rect());
     // A long import's progress, over the foot of the list.
@@ -164,13 +167,13 @@ void CPlayerDlg::CreateControls()
     rateText_->hide();
     waveform_ = new CWaveFormCtrl(this);
     waveform_->setGeometry(kWaveform.Rect());
-    waveform_->SetTrack(&track_);
+    waveform_->SetTrack(&session_.Track());
     seekBar_ = new CBitmapSlider(this, kSeekBar.id);
     seekBar_->setGeometry(kSeekBar.Rect());
     seekBar_->installEventFilter(this);  // a press on the bar pauses the pair first
     speedText_ = StaticText(this, "0Km/H", kSpeedText.Rect(), Qt::AlignRight | Qt::AlignVCenter, QColor(32, 32, 32));
     for (int k = 0; k < 10; ++k) {
-        volumeBars_[static_cast<std::size_t>(k)] =
+        volume_.bars[static_cast<std::size_t>(k)] =
             StaticText(this, QString(), QRect(Layout::VolumeBar(k).Rect().topLeft(), QSize(2, 11)), Qt::AlignLeft, Qt::black);
     }
     CreateButtons();
@@ -181,7 +184,7 @@ CPngButton* CPlayerDlg::MakeButton(int id, int png, bool onSkin, void (CPlayerDl
     auto* button = new CPngButton(this, id);
     button->setGeometry(Layout::ButtonRect(id));
     if (onSkin)
-        button->SetBackground(&skinImage_);
+        button->SetBackground(&images_.skin);
     button->LoadImage(png);
     if (handler)
         connect(button, &QAbstractButton::clicked, this, [this, handler] { (this->*handler)(); });
@@ -241,7 +244,7 @@ void CPlayerDlg::CreateViews()
     const QRect video = Layout::kVideo.Rect();
     for (std::size_t camera = 0; camera < views_.size(); ++camera) {
         auto* view = new CDlgVideoView(this);
-        view->SetPlayer(&cameras_.Player(camera));
+        view->SetPlayer(&session_.Cameras().Player(camera));
         // A click on a small view makes its camera the large one.
         view->installEventFilter(this);
         view->setAttribute(Qt::WA_NoMousePropagation);  // presses on the pictures never drag
@@ -256,7 +259,7 @@ void CPlayerDlg::CreateViews()
     secondView_->setGeometry(Layout::SecondViewRect());
     waveform_->setAttribute(Qt::WA_NoMousePropagation);
     // Control 1000 lies over the main view until the first recording is opened.
-    idlePlaceholder_ = new IdlePicture(this, idleImage_);
+    idlePlaceholder_ = new IdlePicture(this, images_.idle);
     idlePlaceholder_->setGeometry(video);
     idlePlaceholder_->installEventFilter(this);
     idlePlaceholder_->raise();
@@ -266,9 +269,9 @@ void CPlayerDlg::CreateViews()
     connect(mapView_, &CDlgMap::pageReady, this, [this] {
         mapView_->SetSpeedInMph(speedUnit_ == SpeedDash::SpeedUnit::Mph);
         mapView_->SetSpeedColours(speedColours_);
-        if (IsOpen(mainPlayer_.GetState())) {
+        if (IsOpen(session_.Leader().GetState())) {
             SendRoute();
-            SendDrive();
+            session_.ReadDrive();
         }
         ShowDriveEvents();
     });
@@ -277,20 +280,14 @@ void CPlayerDlg::CreateViews()
 void CPlayerDlg::InitDialog()
 {
     connect(&needleTimer_, &QTimer::timeout, this, [this] {
-        DrawSpeedNeedle(lastSpeed_);
-        DrawCompassNeedle(lastCourse_);
-        CheckRecordingPresent();
+        DrawSpeedNeedle(needles_.speed);
+        DrawCompassNeedle(needles_.course);
     });
     needleTimer_.start(1000);
-    cardTimer_.setSingleShot(true);
-    connect(&cardTimer_, &QTimer::timeout, this, &CPlayerDlg::ScanCard);
-    cardTimer_.start(1000);
-    importTimer_.setSingleShot(true);
-    connect(&importTimer_, &QTimer::timeout, this, &CPlayerDlg::ImportSome);
     CreateViews();
     listView_->Init();
     listView_->SetColumns();
-    recordings_.SetView(listView_);
+    session_.Recordings().SetView(listView_);
     CreateEventsPanel();
     CreateClipControls();
     CreateRepairControls();
@@ -298,12 +295,9 @@ void CPlayerDlg::InitDialog()
     connect(listView_, &CSkinListCtrl::rowDoubleClicked, this, [this](int row) {
         if (row < 0)
             return;
-        currentIndex_ = row;
-        PlayFile(0);
+        session_.Open(row);
     });
-    connect(&clock_, &QTimer::timeout, this, &CPlayerDlg::OnTimer1);
-    clock_.start(100);
-    connect(&cameras_, &CCameraSetPlayers::ended, this, &CPlayerDlg::OnLeaderEnded);
+    ConnectFeatures();
     seekBar_->SetChannelBitmaps(129, 130, false, 0xFF000000, 0, 0);
     seekBar_->SetThumbBitmaps(131, 132, true, 0xFF000000, 0, 0);
     seekBar_->SetFocusRect(false, false);
@@ -314,7 +308,7 @@ void CPlayerDlg::InitDialog()
     QImage unlit;
     LoadResourceImage(157, "BMP", unlit);
     const QPixmap unlitBar = QPixmap::fromImage(unlit);
-    for (QLabel* bar : volumeBars_)
+    for (QLabel* bar : volume_.bars)
         bar->setPixmap(unlitBar);
     ShowSecondView(false);
 }
@@ -343,21 +337,21 @@ void CPlayerDlg::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
     p.setClipRegion(event->region());
-    p.drawImage(0, 0, skinImage_);
+    p.drawImage(0, 0, images_.skin);
     if (speedUnit_ == SpeedDash::SpeedUnit::Mph)
-        p.drawImage(SpeedDash::kDialFaceRect.topLeft(), mphFace_);
+        p.drawImage(SpeedDash::kDialFaceRect.topLeft(), images_.mphFace);
     // The needles: the speed line in red, the compass through its magenta mask.
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QPen(QColor(255, 0, 0), 2));
-    p.drawLine(SpeedDash::kCentre, SpeedDash::SpeedNeedleEnd(lastSpeed_));
+    p.drawLine(SpeedDash::kCentre, SpeedDash::SpeedNeedleEnd(needles_.speed));
     if (event->region().intersects(SpeedDash::kCompassRect)) {
         // The turned needle depends only on the whole degrees: turn it once per change.
-        const double degrees = std::trunc(lastCourse_);
-        if (turnedNeedle_.isNull() || turnedNeedleDegrees_ != degrees) {
-            turnedNeedle_ = SpeedDash::CompassNeedle(compassNeedle_, lastCourse_);
-            turnedNeedleDegrees_ = degrees;
+        const double degrees = std::trunc(needles_.course);
+        if (images_.turnedNeedle.isNull() || images_.turnedNeedleDegrees != degrees) {
+            images_.turnedNeedle = SpeedDash::CompassNeedle(images_.compassNeedle, needles_.course);
+            images_.turnedNeedleDegrees = degrees;
         }
-        p.drawImage(SpeedDash::kCompassRect.topLeft(), turnedNeedle_);
+        p.drawImage(SpeedDash::kCompassRect.topLeft(), images_.turnedNeedle);
     }
 }
 
@@ -385,22 +379,22 @@ void CPlayerDlg::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
         const bool systemMove = windowHandle() && windowHandle()->startSystemMove();
-        dragging_ = !systemMove;
-        dragOffset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
+        drag_.active = !systemMove;
+        drag_.offset = event->globalPosition().toPoint() - frameGeometry().topLeft();
     }
     QDialog::mousePressEvent(event);
 }
 
 void CPlayerDlg::mouseMoveEvent(QMouseEvent* event)
 {
-    if (dragging_ && (event->buttons() & Qt::LeftButton))
-        move(event->globalPosition().toPoint() - dragOffset_);
+    if (drag_.active && (event->buttons() & Qt::LeftButton))
+        move(event->globalPosition().toPoint() - drag_.offset);
     QDialog::mouseMoveEvent(event);
 }
 
 void CPlayerDlg::mouseReleaseEvent(QMouseEvent* event)
 {
-    dragging_ = false;
+    drag_.active = false;
     QDialog::mouseReleaseEvent(event);
 }
 
@@ -417,7 +411,7 @@ void CPlayerDlg::contextMenuEvent(QContextMenuEvent* event)
         action->setChecked(speedUnit_ == unit);
     }
     menu.addSeparator();
-    const bool loaded = IsOpen(mainPlayer_.GetState());
+    const bool loaded = IsOpen(session_.Leader().GetState());
     menu.addAction(tr("Export track…"), this, [this] { ExportTrack(false); })->setEnabled(loaded);
     menu.addAction(tr("Export drive's track…"), this, [this] { ExportTrack(true); })->setEnabled(loaded);
     QAction* colours = menu.addAction(tr("Route coloured by speed"), this, [this](bool on) { SetSpeedColours(on); });

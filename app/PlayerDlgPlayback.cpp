@@ -1,5 +1,5 @@
-// Opening a recording and its companion, and the clock that keeps every
-// display at the main player's position.
+// What the playback session says, drawn: a recording opened, its track and
+// route, every display at the leader's position, a recording gone.
 
 #include "PlayerDlg.h"
 #include "SeekScale.h"
@@ -23,8 +23,8 @@
 
 void CPlayerDlg::ShowMessage(const QString& text, bool error)
 {
-    if (messageHook_) {
-        messageHook_(text, error);
+    if (hooks_.message) {
+        hooks_.message(text, error);
         return;
     }
     QMessageBox box(error ? QMessageBox::Critical : QMessageBox::NoIcon, tr("Player"), text, QMessageBox::Ok, this);
@@ -33,80 +33,70 @@ void CPlayerDlg::ShowMessage(const QString& text, bool error)
 
 void CPlayerDlg::PlayFile(int direction)
 {
-    playWhenListed_.clear();  // one chosen while a recording given waited for its import wins
-    if (IsOpen(mainPlayer_.GetState()) || IsOpen(cameras_.Player(1).GetState()))
-        StopPair();
-    if (direction == 1) {
-        if (currentIndex_ >= listView_->RowCount() - 1)
-            return;
-        ++currentIndex_;
-    } else if (direction == 2) {
-        if (currentIndex_ < 1)
-            return;
-        --currentIndex_;
-    }
-    tagFileNode node;
-    PutPlayersInTheirViews();
-    if (recordings_.GetCount() >= 1 && recordings_.GetNode(currentIndex_, node) == 0) {
-        if (OfferRepair(node)) {
-            listView_->SelectRow(currentIndex_);
-            return;
-        }
-        if (!track_.IsSupported(node.datPath, node.path)) {
-            ShowMessage(tr("UnSupported file!"), false);
-            return;
-        }
-        if (!mainPlayer_.OpenFile(QString::fromStdString(node.path), mainView_)) {
-            ShowMessage(tr("Play file failed!"), true);
-        } else {
-            playingPath_ = QString::fromStdString(node.path);
-            playingSize_ = QFileInfo(playingPath_).size();
-            const int seconds = static_cast<int>(mainPlayer_.GetDuration());
-            seekBar_->SetRange(0, SeekScale::StepOf(seconds), false);
-            track_.Clear();
-            waveform_->SetTotalSeconds(seconds);
-            waveform_->Refresh();
-            ShowEventMarks();  // none of another recording's marks stay on this one
-            ShowClipMarks();
-            SendRoute();  // the last recording's route goes at once
-            ReadTrack(node);
-            // Every camera stands on its first frame before any starts, so
-            // the set begins in step.
-            OpenCompanions(node);
-            cameras_.TogglePlayPause();
-            ApplyVolume(volumeLevel_);
-            QTimer::singleShot(0, this, &CPlayerDlg::PrepareFollowing);
-        }
-        listView_->setFocus();
-        listView_->SelectRow(currentIndex_);
-    }
+    if (direction == 1)
+        session_.Next();
+    else if (direction == 2)
+        session_.Prev();
+    else
+        session_.OpenCurrent();
+}
+
+// The seek bar, the waveform and the marks are the new recording's; the
+// last recording's route goes at once, this one's comes with its track.
+void CPlayerDlg::ShowOpened(int row)
+{
+    const int seconds = static_cast<int>(session_.Leader().GetDuration());
+    seekBar_->SetRange(0, SeekScale::StepOf(seconds), false);
+    waveform_->SetTotalSeconds(seconds);
+    waveform_->Refresh();
+    ShowEventMarks();  // none of another recording's marks stay on this one
+    ShowClipMarks();
+    SendRoute();
+    ApplyVolume(volume_.level);
+    listView_->setFocus();
+    listView_->SelectRow(row);
     idlePlaceholder_->hide();
 }
 
-// The track comes when it has been read, and with it the route, the
-// instruments and the drive; the picture plays meanwhile.
-void CPlayerDlg::ReadTrack(const tagFileNode& node)
+void CPlayerDlg::ShowOpenFailed(int row, bool unsupported)
 {
-    const int ticket = ++trackTicket_;
-    ++driveTicket_;
-    trackReady_ = false;
-    reads_.Read<CTrackLoader>(
-        [node, hook = trackReadHook_, cache = trackCache_] {
-            if (hook)
-                hook(node.path);
-            return cache->Load(node);
-        },
-        [this, ticket](CTrackLoader loaded) {
-            if (ticket != trackTicket_)
-                return;  // another recording was opened meanwhile
-            track_ = std::move(loaded);
-            trackReady_ = true;
-            waveform_->Refresh();
-            SendRoute();
-            SyncToPosition();
-            SendDrive();
-            emit trackShown();
-        });
+    if (unsupported) {
+        ShowMessage(tr("UnSupported file!"), false);
+        return;
+    }
+    ShowMessage(tr("Play file failed!"), true);
+    listView_->setFocus();
+    listView_->SelectRow(row);
+    idlePlaceholder_->hide();
+}
+
+void CPlayerDlg::ShowTrack()
+{
+    waveform_->Refresh();
+    SendRoute();
+    SyncToPosition();
+    emit trackShown();
+}
+
+// The cameras stopped when their recording went; the list and the place in
+// it stay: the user picks what to play next.
+void CPlayerDlg::ShowRecordingGone(const QString& name)
+{
+    for (CDlgVideoView* view : views_)
+        view->update();
+    SyncToPosition();
+    ShowMessage(tr("The recording is no longer there: %1").arg(name), true);
+}
+
+// The button says what a press does: Pause while playing, else Play.
+void CPlayerDlg::ShowPlayState(PlayState state)
+{
+    CPngButton* play = Button(1008);
+    const QString label = state == Running ? tr("Pause") : tr("Play");
+    if (play->text() != label) {  // only on a change: the button is not repainted for nothing
+        play->setText(label);
+        play->LoadImage(state == Running ? 167 : 152);
+    }
 }
 
 // Every slot with a position, in order; the bridge sends them as one script.
@@ -115,83 +105,17 @@ void CPlayerDlg::SendRoute()
     if (!mapView_)
         return;
     mapView_->newPolyLine();
-    for (const tagAssistInfo& slot : track_.Slots()) {
+    for (const tagAssistInfo& slot : session_.Track().Slots()) {
         if (HasPosition(slot))
             mapView_->putMarkerToLine(QString::fromStdString(slot.latitude), QString::fromStdString(slot.longitude));
     }
     mapView_->renderPolyLine();
 }
 
-namespace {
-
-std::vector<QString> OthersThan(const std::string& path, const std::vector<CameraFile>& set)
-{
-    std::vector<QString> others;
-    for (const CameraFile& camera : set)
-        if (camera.path != path)
-            others.push_back(QString::fromStdString(camera.path));
-    return others;
-}
-
-}  // namespace
-
-// The other cameras of `node`'s moment that exist, in the set's order.
-std::vector<QString> CPlayerDlg::CompanionsOf(const tagFileNode& node)
-{
-    return OthersThan(node.path, CameraSetOf(node.path, node.isNT96650A != 0));
-}
-
-// Without other cameras their players are closed, so that nothing stale
-// shows or starts, and the list takes the secondary place. Each follower's
-// notices go to its own view, as its picture does.
-void CPlayerDlg::OpenCompanions(const tagFileNode& node)
-{
-    const std::vector<CameraFile> set = CameraSetOf(node.path, node.isNT96650A != 0);
-    cameraPlaces_.clear();
-    for (const CameraFile& camera : set)
-        cameraPlaces_.push_back(camera.place);
-    cameras_.OpenFollowers(OthersThan(node.path, set), [this](std::size_t camera) {
-        return static_cast<QWidget*>(views_[camera]);
-    });
-    PlaceViews();
-    ShowSecondView(cameras_.Count() > 1);
-}
-
-// With Cycle on, the next recording of the list (every camera of it) waits
-// on its first frame while this one plays, so the cut between them shows no
-// black picture and no pause.
-void CPlayerDlg::PrepareFollowing()
-{
-    tagFileNode next;
-    if (!cycleMode_ || !IsOpen(mainPlayer_.GetState()) || recordings_.GetNode(currentIndex_ + 1, next) != 0 ||
-        !next.damage.empty())  // a damaged one cannot be played: it is offered for repair instead
-        return;
-    std::vector<QString> files{QString::fromStdString(next.path)};
-    for (const QString& other : CompanionsOf(next))
-        files.push_back(other);
-    cameras_.PrepareNext(files);
-}
-
-void CPlayerDlg::OnTimer1()
-{
-    const PlayState s = mainPlayer_.GetState();
-    if (IsOpen(s)) {
-        SyncToPosition();
-        cameras_.KeepInStep();
-    }
-    ShowEventScanProgress();
-    CPngButton* play = Button(1008);
-    const QString label = s == Running ? tr("Pause") : tr("Play");
-    if (play->text() != label) {  // only on a change: the button is not repainted every tick
-        play->setText(label);
-        play->LoadImage(s == Running ? 167 : 152);
-    }
-}
-
 void CPlayerDlg::SyncToPosition(bool jump)
 {
-    const PlayState s = mainPlayer_.GetState();
-    const double p = mainPlayer_.GetPosition();
+    const PlayState s = session_.Leader().GetState();
+    const double p = session_.Leader().GetPosition();
     // Paused, the bar stays where the user may be dragging it, but a seek moves it.
     if (jump || s == Running || s == Stopped)
         seekBar_->SetPos(SeekScale::StepOf(p));
@@ -199,7 +123,7 @@ void CPlayerDlg::SyncToPosition(bool jump)
     waveform_->SetElapsedSeconds(static_cast<int>(p));
     const int slot = static_cast<int>(p * 1000 / 100);
     tagAssistInfo info;
-    const bool known = slot >= 0 && slot < track_.GetCount() && track_.GetAssistInfo(slot, info) == 0;
+    const bool known = slot >= 0 && slot < session_.Track().GetCount() && session_.Track().GetAssistInfo(slot, info) == 0;
     if (controlsView_)
         controlsView_->SetControls(info.controls);
     if (known) {
@@ -207,9 +131,9 @@ void CPlayerDlg::SyncToPosition(bool jump)
             return;  // no fix: map, speed and compass keep their last values
         if (mapView_)
             mapView_->SetLgtLat(QString::fromStdString(info.latitude), QString::fromStdString(info.longitude), "0", jump);
-        if (info.speed != lastSpeed_)
+        if (info.speed != needles_.speed)
             DrawSpeedNeedle(info.speed);
-        if (info.course != lastCourse_)
+        if (info.course != needles_.course)
             DrawCompassNeedle(info.course);
         return;
     }
@@ -217,58 +141,23 @@ void CPlayerDlg::SyncToPosition(bool jump)
     DrawSpeedNeedle(0);
 }
 
-bool CPlayerDlg::CheckRecordingPresent()
-{
-    if (playingPath_.isEmpty() || !IsOpen(mainPlayer_.GetState()))
-        return true;
-    const QFileInfo file(playingPath_);
-    if (file.exists() && file.size() >= playingSize_)
-        return true;
-    // The list and the place in it stay: the user picks what to play next.
-    const QString name = file.fileName();
-    playingPath_.clear();
-    userStopped_ = 1;
-    cameras_.Close();
-    for (CDlgVideoView* view : views_)
-        view->update();
-    SyncToPosition();
-    ShowMessage(tr("The recording is no longer there: %1").arg(name), true);
-    return false;
-}
-
-// The end of the main recording: the next one (Cycle on) or the same again;
-// nothing when the recording has gone from under the player.
-void CPlayerDlg::OnLeaderEnded()
-{
-    const PlayState before = mainPlayer_.GetState();
-    if (!CheckRecordingPresent())
-        return;
-    mainPlayer_.RewindAfterEnd();
-    if (before != Stopped && mainPlayer_.GetState() == Stopped) {
-        if (!userStopped_)
-            PlayFile(cycleMode_ ? 1 : 0);
-        SyncToPosition();
-        userStopped_ = 0;
-    }
-}
-
 bool CPlayerDlg::eventFilter(QObject* watched, QEvent* event)
 {
     // Only the left button seeks: the pair pauses for it alone.
     if (event->type() == QEvent::MouseButtonPress && watched == seekBar_ &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        cameras_.Pause();
+        session_.Cameras().Pause();
     }
     if (event->type() == QEvent::MouseButtonPress && watched != mainView_ && IsCameraView(watched) &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-        ShowCameraLarge(cameras_.CameraOf(static_cast<CDlgVideoView*>(watched)->Player()));
+        ShowCameraLarge(session_.Cameras().CameraOf(static_cast<CDlgVideoView*>(watched)->Player()));
     if (event->type() == QEvent::ContextMenu && watched == seekBar_) {
         const auto* menu = static_cast<QContextMenuEvent*>(event);
         if (ShowSeekBarEventMenu(menu->pos(), menu->globalPos()))
             return true;
     }
     if (event->type() == QEvent::MouseButtonDblClick && watched == idlePlaceholder_) {
-        mainPlayer_.SetFullScreen(fullScreenNext_);
+        session_.Leader().SetFullScreen(fullScreenNext_);
         fullScreenNext_ = !fullScreenNext_;
     }
     return QDialog::eventFilter(watched, event);

@@ -5,9 +5,7 @@
 
 #include "PlayerDlg.h"
 
-#include "BackgroundJob.h"
 #include "ClipProgressPanel.h"
-#include "repair/Repair.h"
 #include "skin/Layout.h"
 
 #include <QCheckBox>
@@ -15,12 +13,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
-
-// What a repair's thread hands back.
-struct CPlayerDlg::RepairOutcome {
-    std::string error;
-    RepairReport report;
-};
 
 namespace {
 
@@ -105,60 +97,32 @@ QString CPlayerDlg::DamageNote(const std::string& path)
 
 void CPlayerDlg::CreateRepairControls()
 {
-    recordings_.SetDamageCheck([](const std::string& path) { return DamageNote(path).toStdString(); });
+    session_.Recordings().SetDamageCheck([](const std::string& path) { return DamageNote(path).toStdString(); });
     const QRect video = Layout::kVideo.Rect();
     repairProgress_ = new ClipProgressPanel(this);
     // Above the clip's: both may run at once.
     repairProgress_->setGeometry(video.left() + 60, video.bottom() - 108, video.width() - 120, 48);
-    connect(repairProgress_, &ClipProgressPanel::cancelRequested, this, &CPlayerDlg::CancelRepair);
 }
 
-// The healthy neighbour is sought in the background: trying a few
-// recordings' layouts on the damaged one's pictures takes a moment.
 bool CPlayerDlg::OfferRepair(const tagFileNode& node)
 {
     const Damage damage = DamageOf(node.path);
     if (damage == Damage::None)
         return false;
-    const QString damaged = QString::fromStdString(node.path);
-    if (RepairRunning() || repairAsked_) {
+    if (repair_.Busy()) {
         ShowMessage(tr("%1 is damaged (%2). Another repair is under way: try again once it has ended.")
-                        .arg(FileName(damaged), DamageWords(damage)),
+                        .arg(FileName(QString::fromStdString(node.path)), DamageWords(damage)),
                     false);
         return true;
     }
-    RepairQuestion question{damaged, DamageWords(damage), {}, damage == Damage::MediaPastEnd, DamagedCompanions(node)};
-    if (question.ownIndex) {
-        AskForRepair(question);
-        return true;
-    }
-    repairAsked_ = true;
-    reads_.Read<std::string>(
-        [path = node.path] {
-            std::string unused;  // the question says it in the user's words
-            return NearestReference(path, unused);
-        },
-        [this, question](std::string reference) mutable {
-            question.reference = QString::fromStdString(reference);
-            AskForRepair(question);
-            repairAsked_ = false;
-        });
+    repair_.Offer(node);
     return true;
 }
 
-QStringList CPlayerDlg::DamagedCompanions(const tagFileNode& node)
-{
-    QStringList damaged;
-    for (const QString& companion : CompanionsOf(node))
-        if (DamageOf(companion.toStdString()) != Damage::None)
-            damaged << companion;
-    return damaged;
-}
-
-void CPlayerDlg::AskForRepair(const RepairQuestion& question)
+void CPlayerDlg::AskForRepair(const RepairController::Question& question)
 {
     const bool canRepair = !question.reference.isEmpty() || question.ownIndex;
-    QString text = QuestionText(question.damaged, question.damage, question.reference, question.ownIndex);
+    QString text = QuestionText(question.damaged, DamageWords(question.damage), question.reference, question.ownIndex);
     if (!question.companions.isEmpty())
         text += "\n\n" + tr("The other cameras of this moment were cut off too: %1.").arg(FileNames(question.companions));
     QMessageBox box(QMessageBox::Warning, tr("Repair recording"), text, QMessageBox::NoButton, this);
@@ -174,8 +138,8 @@ void CPlayerDlg::AskForRepair(const RepairQuestion& question)
         too->setChecked(true);
         box.setCheckBox(too);
     }
-    if (repairQuestionHook_)
-        repairQuestionHook_(box);
+    if (hooks_.repairQuestion)
+        hooks_.repairQuestion(box);
     else
         box.exec();
     const QStringList companions = box.checkBox() && box.checkBox()->isChecked() ? question.companions : QStringList();
@@ -187,6 +151,7 @@ void CPlayerDlg::AskForRepair(const RepairQuestion& question)
         from = ChooseReference(question.damaged);
     if (!from.isEmpty() || (question.ownIndex && repairClicked))
         RepairFrom(question.damaged, from, companions);
+    repair_.Answered();
 }
 
 void CPlayerDlg::RepairFrom(const QString& damaged, const QString& reference, const QStringList& companions)
@@ -194,28 +159,29 @@ void CPlayerDlg::RepairFrom(const QString& damaged, const QString& reference, co
     const QString folder = RepairFolder(damaged);
     if (folder.isEmpty())
         return;
-    auto queued = [&](const QString& path, const QString& from) -> std::optional<QueuedRepair> {
+    auto agreed = [&](const QString& path, const QString& from) -> std::optional<RepairController::Repair> {
         const QString output = QString::fromStdString(RepairedPath(path.toStdString(), folder.toStdString()));
         const bool exists = QFileInfo::exists(output);
         if (exists && !MayReplace(output, tr("Repair recording")))
             return std::nullopt;
-        return QueuedRepair{path, from, output, exists};
+        return RepairController::Repair{path, from, output, exists};
     };
-    const std::optional<QueuedRepair> own = queued(damaged, reference);
+    const std::optional<RepairController::Repair> own = agreed(damaged, reference);
     if (!own)
         return;
+    std::vector<RepairController::Repair> repairs;
     for (const QString& companion : companions)
-        if (auto other = queued(companion, {}))
-            repairQueue_.push_back(*other);
-    repairQueue_.push_back(*own);
-    StartNextRepair();
+        if (auto other = agreed(companion, {}))
+            repairs.push_back(*other);
+    repairs.push_back(*own);
+    repair_.Start(std::move(repairs));
 }
 
 QString CPlayerDlg::ChooseReference(const QString& damaged)
 {
     const QString folder = QFileInfo(damaged).absolutePath();
-    if (referenceHook_)
-        return referenceHook_(folder);
+    if (hooks_.reference)
+        return hooks_.reference(folder);
     return QFileDialog::getOpenFileName(this, tr("A healthy recording of the same camera"), folder,
                                         tr("Recordings (*.mov *.MOV *.mp4 *.MP4);;All files (*)"));
 }
@@ -227,90 +193,27 @@ QString CPlayerDlg::RepairFolder(const QString& damaged)
     const QString beside = QFileInfo(damaged).absolutePath();
     if (QFileInfo(beside).isWritable())
         return beside;
-    return folderHook_ ? folderHook_()
+    return hooks_.folder ? hooks_.folder()
                        : QFileDialog::getExistingDirectory(
                              this, tr("%1 cannot be written: a folder for the repaired recording").arg(beside));
 }
 
-void CPlayerDlg::StartNextRepair()
-{
-    const QueuedRepair next = repairQueue_.front();
-    repairQueue_.erase(repairQueue_.begin());
-    RepairRequest request;
-    request.damaged = next.damaged.toStdString();
-    request.reference = next.reference.toStdString();
-    request.output = next.output.toStdString();
-    request.replace = next.replace;
-    StartRepair(request, repairQueue_.empty());
-}
-
-// The panel follows the repair's progress; the result comes back to the
-// window's thread. `play`: the last of those agreed to, the one opened once
-// it is repaired.
-void CPlayerDlg::StartRepair(const RepairRequest& request, bool play)
-{
-    const QString damaged = QString::fromStdString(request.damaged);
-    const QString output = QString::fromStdString(request.output);
-    repairProgress_->Follow(repairJob_, tr("Repairing %1"), FileName(damaged));
-    repairJob_.Start<RepairOutcome>(
-        this,
-        [request, hook = repairStartHook_](JobControl& job) {
-            if (hook)
-                hook([&job] { return job.GoOn(); });
-            RepairRequest withProgress = request;
-            withProgress.progress = [&job](double fraction) { return job.Report(fraction); };
-            RepairOutcome outcome;
-            outcome.error = RepairRecording(withProgress, outcome.report);
-            return outcome;
-        },
-        [this, damaged, output, play](const RepairOutcome& outcome) { FinishRepair(outcome, damaged, output, play); });
-}
-
 void CPlayerDlg::CancelRepair()
 {
-    repairProgress_->CancelJob(repairJob_);
+    repairProgress_->CancelJob(repair_.Job());
 }
 
-void CPlayerDlg::FinishRepair(const RepairOutcome& outcome, const QString& damaged, const QString& output, bool play)
+// A written copy has been listed, and the last of those agreed to opened.
+void CPlayerDlg::ShowRepairFinished(const RepairController::Outcome& outcome)
 {
     repairProgress_->hide();
+    const QString& damaged = outcome.damaged;
     const RepairReport& report = outcome.report;
-    if (report.cancelled) {
-        repairQueue_.clear();  // what was agreed to with it goes too
+    if (report.cancelled)
         ShowMessage(tr("Repairing %1 was cancelled; nothing was written.").arg(FileName(damaged)), false);
-    } else if (!outcome.error.empty()) {
+    else if (!outcome.error.empty())
         ShowMessage(tr("Repair failed! %1: %2").arg(FileName(damaged), QString::fromStdString(outcome.error)), true);
-    } else {
-        const QString repaired = QString::fromStdString(report.output);
-        ListRepaired(damaged, repaired, play);
-        if (play) {
-            currentIndex_ = recordings_.IndexOf(repaired.toStdString());
-            PlayFile(0);
-        }
-        if (const QString leftOut = LeftOutText(damaged, report); !leftOut.isEmpty())
-            ShowMessage(leftOut, false);
-    }
-    emit repairFinished(damaged, output, outcome.error.empty(), report.cancelled);
-    if (!repairQueue_.empty())
-        StartNextRepair();
-}
-
-// Right after the damaged one, as a folder's import sorts them; the drives
-// then take it by its time as any other recording. Another camera of the
-// moment, not listed itself (its moment is, by its front), is not either.
-void CPlayerDlg::ListRepaired(const QString& damaged, const QString& repaired, bool opened)
-{
-    const std::string path = repaired.toStdString();
-    const int row = recordings_.IndexOf(damaged.toStdString());
-    if (recordings_.IndexOf(path) >= 0 || (row < 0 && !opened))
-        return;
-    recordings_.Insert(row < 0 ? recordings_.GetCount() : row + 1, FileNodeOf(path));
-}
-
-// Closing the window: the repair stops, and its thread ends before the window does.
-void CPlayerDlg::StopRepairAndWait()
-{
-    repairQueue_.clear();
-    repairJob_.StopAndWait();
-    repairProgress_->hide();
+    else if (const QString leftOut = LeftOutText(damaged, report); !leftOut.isEmpty())
+        ShowMessage(leftOut, false);
+    emit repairFinished(damaged, outcome.output, outcome.error.empty(), report.cancelled);
 }

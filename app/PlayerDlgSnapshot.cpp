@@ -29,23 +29,23 @@ struct PageBox {
 // their length and let it run on afterwards.
 void CPlayerDlg::WithPairPaused(const std::function<void()>& command)
 {
-    const PlayState s = mainPlayer_.GetState();
+    const PlayState s = session_.Leader().GetState();
     if (s == Stopped || s == Closed)
         return;
     const bool resume = s == Running;
     if (resume)
-        cameras_.Pause();
+        session_.Cameras().Pause();
     command();
     if (resume)
-        cameras_.TogglePlayPause();
+        session_.Cameras().TogglePlayPause();
 }
 
 void CPlayerDlg::OnBnClickedCapture()
 {
     WithPairPaused([this] {
         const QString folder = FolderOrHome(captureFolder_);
-        const QString name = saveNameHook_
-            ? saveNameHook_(folder)
+        const QString name = hooks_.saveName
+            ? hooks_.saveName(folder)
             : QFileDialog::getSaveFileName(this, tr("Set file name..."), folder, tr("Photo File(*.jpg)"));
         if (name.isEmpty())
             return;
@@ -63,8 +63,8 @@ void CPlayerDlg::OnBnClickedPrint()
 {
     WithPairPaused([this] {
         QPrinter printer(QPrinter::HighResolution);
-        if (printerHook_) {
-            if (!printerHook_(printer))
+        if (hooks_.printer) {
+            if (!hooks_.printer(printer))
                 return;
         } else {
             QPrintDialog dialog(&printer, this);
@@ -78,7 +78,7 @@ void CPlayerDlg::OnBnClickedPrint()
 
 void CPlayerDlg::PrintInformation(QPrinter& printer)
 {
-    const std::string path = playingPath_.toStdString();  // what plays, whichever row is current
+    const std::string path = session_.PlayingPath().toStdString();  // what plays, whichever row is current
     printer.setDocName(tr("Player print information"));
     if (printer.outputFormat() == QPrinter::PdfFormat)
         printer.setResolution(300);  // a printer's pixels: the page's layout is given in them
@@ -111,13 +111,13 @@ void CPlayerDlg::PrintInformation(QPrinter& printer)
 
     // The frames straight from memory, the main one full width, the other
     // half width and centred, each keeping its proportions.
-    const QImage front = mainPlayer_.GetCurrentImage();
+    const QImage front = session_.Leader().GetCurrentImage();
     if (!front.isNull()) {
         t.top = t.bottom + 10;
         t.bottom = static_cast<int>(t.Width() * (static_cast<double>(front.height()) / front.width()) + t.top);
         p.drawImage(t.Rect(), front);
     }
-    const QImage rear = cameras_.Player(1).GetCurrentImage();
+    const QImage rear = session_.Cameras().Player(1).GetCurrentImage();
     if (!rear.isNull()) {
         t.top = t.bottom + 10;
         t.bottom = static_cast<int>((t.Width() / 2) * (static_cast<double>(rear.height()) / rear.width()) + t.top);

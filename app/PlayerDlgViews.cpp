@@ -30,7 +30,7 @@ QString PlaceName(CameraPlace place)
 
 bool CPlayerDlg::Swapped() const
 {
-    return mainView_->Player() != &cameras_.Player(0);
+    return mainView_->Player() != &session_.Cameras().Player(0);
 }
 
 CMediaPlayer& CPlayerDlg::LargePlayer()
@@ -40,7 +40,7 @@ CMediaPlayer& CPlayerDlg::LargePlayer()
 
 int CPlayerDlg::LargeCamera() const
 {
-    return cameras_.CameraOf(mainView_->Player());
+    return session_.Cameras().CameraOf(mainView_->Player());
 }
 
 bool CPlayerDlg::IsCameraView(const QObject* object) const
@@ -52,7 +52,7 @@ bool CPlayerDlg::IsCameraView(const QObject* object) const
 // place changed letterboxes its picture again.
 void CPlayerDlg::PlaceViews()
 {
-    const int count = cameras_.Count();
+    const int count = session_.Cameras().Count();
     const bool grid = cameraGrid_ && count > 1;
     const int smallCount = count - 1;
     for (int k = 0; k < static_cast<int>(views_.size()); ++k) {
@@ -92,10 +92,10 @@ void CPlayerDlg::ExchangeViews(std::size_t a, std::size_t b)
 
 bool CPlayerDlg::ShowCameraLarge(int camera)
 {
-    if (camera < 0 || camera >= cameras_.Count() || !cameras_.Showing(static_cast<std::size_t>(camera)))
+    if (camera < 0 || camera >= session_.Cameras().Count() || !session_.Cameras().Showing(static_cast<std::size_t>(camera)))
         return false;
     for (std::size_t k = 1; k < views_.size(); ++k) {
-        if (views_[k]->Player() == &cameras_.Player(static_cast<std::size_t>(camera)))
+        if (views_[k]->Player() == &session_.Cameras().Player(static_cast<std::size_t>(camera)))
             ExchangeViews(0, k);
     }
     cameraGrid_ = false;  // a camera chosen in the grid is shown large
@@ -120,7 +120,7 @@ void CPlayerDlg::OnBnClickedSwap()
 void CPlayerDlg::PutPlayersInTheirViews()
 {
     for (std::size_t camera = 0; camera < views_.size(); ++camera) {
-        CMediaPlayer& player = cameras_.Player(camera);
+        CMediaPlayer& player = session_.Cameras().Player(camera);
         if (views_[camera]->Player() == &player)
             continue;
         player.AttachVideoWindow(views_[camera]);
@@ -141,15 +141,20 @@ void CPlayerDlg::AddViewMenu(QMenu& menu)
     QAction* grid = menu.addAction(tr("Cameras in a grid"), this, [this](bool on) { SetCameraGrid(on); });
     grid->setCheckable(true);
     grid->setChecked(cameraGrid_);
-    grid->setEnabled(cameras_.Count() > 2);
-    if (cameras_.Count() < 2)
+    grid->setEnabled(session_.Cameras().Count() > 2);
+    if (session_.Cameras().Count() < 2)
         return;  // one camera: nothing to choose
-    for (int camera = 0; camera < cameras_.Count(); ++camera) {
-        const QString place = camera < static_cast<int>(cameraPlaces_.size())
-            ? PlaceName(cameraPlaces_[static_cast<std::size_t>(camera)])
+    for (int camera = 0; camera < session_.Cameras().Count(); ++camera) {
+        const QString place = camera < static_cast<int>(session_.Places().size())
+            ? PlaceName(session_.Places()[static_cast<std::size_t>(camera)])
             : QString();
         QAction* large = menu.addAction(tr("%1  %2 large").arg(camera + 1).arg(place), this,
                                         [this, camera] { ShowCameraLarge(camera); });
-        large->setEnabled(cameras_.Showing(static_cast<std::size_t>(camera)));
+        large->setEnabled(session_.Cameras().Showing(static_cast<std::size_t>(camera)));
     }
+}
+
+QWidget* CPlayerDlg::CameraView(std::size_t camera) const
+{
+    return views_[camera];
 }
