@@ -351,6 +351,23 @@ private slots:
         QCOMPARE(dlg->MainPlayer().GetState(), Running);
     }
 
+    // The bar's end shows the recording's last moment: the seek stops short
+    // of the end, as a key's or the map's does, so the recording does not end.
+    void theSeekBarsEndShowsTheLastMoment()
+    {
+        auto dlg = Window(pairs_);
+        DoubleClick(*dlg, "A60514081500_0001.MOV");
+        const int row = dlg->CurrentIndex();
+        dlg->Cameras().Pause();
+        const double end = dlg->MainPlayer().GetDuration();
+        dlg->SeekBar()->SetPos(dlg->SeekBar()->GetRangeMax());
+        dlg->OnSliderMoved(1023, dlg->SeekBar()->GetPos());
+        QVERIFY(WaitFor([&] { return std::abs(dlg->MainPlayer().GetPosition() - (end - 0.1)) < 0.05; }));
+        QVERIFY(WaitFor([&] { return !dlg->MainPlayer().SeekPending(); }));
+        QCOMPARE(dlg->CurrentIndex(), row);
+        QCOMPARE(dlg->MainPlayer().GetState(), Paused);
+    }
+
     void theTwoMessages()
     {
         auto dlg = Window(bad_);
