@@ -86,6 +86,7 @@ void PlaybackSession::OpenRow()
     }
     playingPath_ = QString::fromStdString(node.path);
     playingSize_ = QFileInfo(playingPath_).size();
+    userStopped_ = false;  // the stop before opening was not the user's: the recording chosen goes on at its end
     track_.Clear();
     ReadTrack(node);
     OpenCompanions(node);

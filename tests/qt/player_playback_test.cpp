@@ -304,6 +304,22 @@ private slots:
         }));
     }
 
+    // Opening stops what played, but that is not the user's Stop: the
+    // recording chosen goes on to the next at its end.
+    void aRecordingChosenWhileAnotherPlaysGoesOnToTheNext()
+    {
+        auto dlg = Window(pairs_);
+        const int last = dlg->ListView()->RowCount() - 1;
+        emit dlg->ListView()->rowDoubleClicked(0);
+        QVERIFY(WaitFor([&] { return dlg->MainPlayer().GetState() == Running; }));
+        emit dlg->ListView()->rowDoubleClicked(last - 1);
+        QCOMPARE(dlg->CurrentIndex(), last - 1);
+        QVERIFY(!dlg->UserStopped());
+        dlg->MainPlayer().SetPosition(2.6);
+        QVERIFY(WaitFor([&] { return dlg->CurrentIndex() == last; }));
+        QVERIFY(WaitFor([&] { return dlg->MainPlayer().GetState() == Running; }));
+    }
+
     void cycleOffReplaysTheSameRecording()
     {
         auto dlg = Window(pairs_);
