@@ -1,6 +1,7 @@
 #include "ClipController.h"
 
 #include "ClipSpan.h"
+#include "library/CameraSet.h"
 #include "library/Drives.h"
 #include "library/RecordingList.h"
 
@@ -75,8 +76,8 @@ ClipController::Plan ClipController::PlanPieces(const std::vector<std::string>& 
             const std::vector<ClipSource> sources =
                 ClipSources(drive, std::min(start.recording, end.recording), std::max(start.recording, end.recording), lengthOf);
             return ClipPieces(sources, start, end, [](const std::string& front) {
-                const std::vector<QString> others = PlaybackSession::CompanionsOf(FileNodeOf(front));
-                return others.empty() ? std::string() : others.front().toStdString();  // the rear
+                const tagFileNode node = FileNodeOf(front);
+                return CameraSetOf(node.path, node.isNT96650A != 0);  // as the player opens them
             });
         },
         [this](std::vector<ClipPiece> pieces) { emit planned(pieces); });

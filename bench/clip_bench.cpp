@@ -66,7 +66,7 @@ double Time(int rounds, const std::string& output, const std::function<bool()>& 
 bool Ours(ClipRequest request, const std::string& output)
 {
     const std::string front = (kFolder / "BENCH_F.MP4").string();
-    request.pieces = {{front, (kFolder / "BENCH_R.MP4").string(), kFrom, kTo}};
+    request.pieces = {{front, (kFolder / "BENCH_R.MP4").string(), kFrom, kTo, {}}};
     request.output = output;
     return MakeClip(request).written;
 }

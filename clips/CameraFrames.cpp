@@ -10,12 +10,12 @@ constexpr double kTolerance = 1e-3;  // seconds: a picture this near a mark is o
 
 }  // namespace
 
-std::vector<CameraFrames::Span> CameraSpans(const std::vector<ClipPiece>& pieces, bool rear)
+std::vector<CameraFrames::Span> CameraSpans(const std::vector<ClipPiece>& pieces, CameraPlace place)
 {
     std::vector<CameraFrames::Span> spans;
     double clipStart = 0;
     for (const ClipPiece& piece : pieces) {
-        spans.push_back({rear ? piece.rear : piece.front, piece.from, piece.to, clipStart});
+        spans.push_back({piece.FileOf(place), piece.from, piece.to, clipStart});
         clipStart += piece.to - piece.from;
     }
     return spans;

@@ -50,5 +50,5 @@ private:
     std::string error_;
 };
 
-// The spans of `pieces` for the front or the rear camera.
-std::vector<CameraFrames::Span> CameraSpans(const std::vector<ClipPiece>& pieces, bool rear);
+// The spans of `pieces` for the camera at `place`.
+std::vector<CameraFrames::Span> CameraSpans(const std::vector<ClipPiece>& pieces, CameraPlace place);

@@ -1,15 +1,17 @@
 #pragma once
 // A clip: a stretch of a drive, from one moment to another across its files,
-// written as one MP4 anyone can play: one camera or both composed, with the
-// time, speed, position, G values and the route drawn in, and a GPX of the
-// same stretch beside it.
+// written as one MP4 anyone can play: one camera or several composed, with
+// the time, speed, position, G values and the route drawn in, and a GPX of
+// the same stretch beside it.
+
+#include "library/CameraSet.h"
 
 #include <functional>
 #include <string>
 #include <vector>
 
 enum class ClipCameras { Front, Rear, Both };
-enum class ClipLayout { PictureInPicture, SideBySide, Stacked };
+enum class ClipLayout { PictureInPicture, SideBySide, Stacked, Grid };
 
 struct ClipOverlays {
     bool time = true;      // date and time by the recording's clock (the GPS's where the track dates its fixes)
@@ -23,13 +25,20 @@ struct ClipOverlays {
     bool Any() const { return time || speed || position || g || route; }
 };
 
-// The part of one recording (and its rear camera's file) a clip takes,
+// The part of one recording (and its other cameras' files) a clip takes,
 // in seconds into the files.
 struct ClipPiece {
     std::string front;
-    std::string rear;  // empty when the camera wrote none
+    std::string rear;  // the first of the moment's other cameras; empty when the camera wrote none
     double from = 0;
     double to = 0;
+    // Every camera of the moment, in the set's order; empty when the piece
+    // is given as its front and rear alone.
+    std::vector<CameraFile> cameras;
+
+    // The file of the camera at `place`; empty when the moment has none.
+    // Given as a pair, the front is the front and any other place the rear.
+    std::string FileOf(CameraPlace place) const;
 };
 
 struct ClipRequest {
@@ -37,6 +46,10 @@ struct ClipRequest {
     ClipCameras cameras = ClipCameras::Both;
     ClipLayout layout = ClipLayout::PictureInPicture;
     bool swapped = false;  // the rear camera in the large picture, as the player's Swap
+    // The cameras shown, by place, the large picture's first (the grid's
+    // first cell); empty: as `cameras` and `swapped` say, the rear being the
+    // moment's first other camera.
+    std::vector<CameraPlace> shown;
     ClipOverlays overlays;
     bool sound = true;     // as recorded, or none
     int quality = kVisuallyLossless;  // the H.264 encoder's constant rate factor: lower is better
@@ -46,6 +59,9 @@ struct ClipRequest {
 
     static constexpr int kVisuallyLossless = 18;
 };
+
+// The cameras the clip shows, the large picture's first.
+std::vector<CameraPlace> ShownCameras(const ClipRequest& request);
 
 // One camera without anything drawn in at its own size: its packets are
 // copied, not encoded again, from the key frame at or before the start (when
@@ -96,6 +112,8 @@ struct ClipMoment {
 };
 
 // The pieces from `from` to `to` (either way round) of the drive's
-// recordings; `rearOf` gives a recording's rear camera file (empty: none).
+// recordings; `camerasOf` gives the cameras of a recording's moment, in the
+// set's order.
+using MomentCameras = std::function<std::vector<CameraFile>(const std::string& front)>;
 std::vector<ClipPiece> ClipPieces(const std::vector<ClipSource>& drive, ClipMoment from, ClipMoment to,
-                                  const std::function<std::string(const std::string&)>& rearOf);
+                                  const MomentCameras& camerasOf);

@@ -3,9 +3,36 @@
 #include <algorithm>
 #include <utility>
 
+std::string ClipPiece::FileOf(CameraPlace place) const
+{
+    if (cameras.empty())
+        return place == CameraPlace::Front ? front : rear;
+    for (const CameraFile& camera : cameras)
+        if (camera.place == place)
+            return camera.path;
+    return {};
+}
+
+std::vector<CameraPlace> ShownCameras(const ClipRequest& request)
+{
+    if (!request.shown.empty())
+        return request.shown;
+    // "The rear" is the moment's first other camera, wherever it sits.
+    CameraPlace rear = CameraPlace::Rear;
+    if (!request.pieces.empty() && request.pieces.front().cameras.size() > 1)
+        rear = request.pieces.front().cameras[1].place;
+    switch (request.cameras) {
+    case ClipCameras::Front: return {CameraPlace::Front};
+    case ClipCameras::Rear: return {rear};
+    case ClipCameras::Both: break;
+    }
+    return request.swapped ? std::vector<CameraPlace>{rear, CameraPlace::Front}
+                           : std::vector<CameraPlace>{CameraPlace::Front, rear};
+}
+
 bool IsStreamCopy(const ClipRequest& request)
 {
-    return request.cameras != ClipCameras::Both && !request.overlays.Any() && request.height == 0;
+    return ShownCameras(request).size() == 1 && !request.overlays.Any() && request.height == 0;
 }
 
 namespace {
@@ -18,7 +45,7 @@ bool Before(ClipMoment a, ClipMoment b)
 }  // namespace
 
 std::vector<ClipPiece> ClipPieces(const std::vector<ClipSource>& drive, ClipMoment from, ClipMoment to,
-                                  const std::function<std::string(const std::string&)>& rearOf)
+                                  const MomentCameras& camerasOf)
 {
     if (Before(to, from))
         std::swap(from, to);
@@ -28,7 +55,14 @@ std::vector<ClipPiece> ClipPieces(const std::vector<ClipSource>& drive, ClipMome
         const ClipSource& source = drive[static_cast<std::size_t>(r)];
         ClipPiece piece;
         piece.front = source.path;
-        piece.rear = rearOf ? rearOf(source.path) : std::string();
+        if (camerasOf)
+            piece.cameras = camerasOf(source.path);
+        for (const CameraFile& camera : piece.cameras) {
+            if (camera.path != piece.front) {
+                piece.rear = camera.path;
+                break;
+            }
+        }
         piece.from = r == from.recording ? std::clamp(from.seconds, 0.0, source.seconds) : 0.0;
         piece.to = r == to.recording ? std::clamp(to.seconds, 0.0, source.seconds) : source.seconds;
         if (piece.to > piece.from)

@@ -21,12 +21,11 @@ constexpr double kSoundLead = 0.5;
 class Composer {
 public:
     Composer(const ClipRequest& request, const ClipProgress& progress)
-        : request_(request), progress_(progress), data_(request.pieces),
-          mainIsRear_(request.cameras == ClipCameras::Rear || (request.cameras == ClipCameras::Both && request.swapped)),
-          main_(CameraSpans(request.pieces, mainIsRear_))
+        : request_(request), progress_(progress), data_(request.pieces), shown_(ShownCameras(request)),
+          main_(CameraSpans(request.pieces, shown_.front()))
     {
-        if (request.cameras == ClipCameras::Both)
-            other_.emplace(CameraSpans(request.pieces, !mainIsRear_));
+        for (std::size_t k = 1; k < shown_.size(); ++k)
+            others_.emplace_back(CameraSpans(request.pieces, shown_[k]));
     }
 
     ClipResult Run()
@@ -48,15 +47,18 @@ private:
     {
         if (!main_.NextTime())
             return Fail(main_.Error().empty() ? "no pictures between the marks" : main_.Error());
-        const bool two = other_ && other_->NextTime();
-        if (!two)
-            other_.reset();  // the other camera recorded nothing here: the main one alone
-        const SourcePictures main{{main_.Width(), main_.Height()}, main_.Format()};
-        const SourcePictures other = two ? SourcePictures{{other_->Width(), other_->Height()}, other_->Format()}
-                                         : SourcePictures{};
-        placement_ = PlacePictures(main.size, other.size, request_.layout, request_.height);
+        // A camera that recorded nothing here is left out.
+        others_.erase(std::remove_if(others_.begin(), others_.end(), [](CameraFrames& other) { return !other.NextTime(); }),
+                      others_.end());
+        std::vector<SourcePictures> cameras{{{main_.Width(), main_.Height()}, main_.Format()}};
+        std::vector<PictureSize> otherSizes;
+        for (const CameraFrames& other : others_) {
+            cameras.push_back({{other.Width(), other.Height()}, other.Format()});
+            otherSizes.push_back(cameras.back().size);
+        }
+        placement_ = PlacePictures(cameras.front().size, otherSizes, request_.layout, request_.height);
         std::string& error = result_.error;
-        if (!composition_.Build(placement_, main, other, error))
+        if (!composition_.Build(placement_, cameras, error))
             return false;
         const ClipOverlays& o = request_.overlays;
         if ((o.time || o.speed || o.position || o.g) && !(text_.emplace().Build(placement_, error)))
@@ -68,7 +70,7 @@ private:
             return false;
         if (request_.sound) {
             // The sound of the main camera's recording, as the player plays it.
-            sound_.emplace(CameraSpans(request_.pieces, mainIsRear_));
+            sound_.emplace(CameraSpans(request_.pieces, shown_.front()));
             if (!sound_->Open(output_, error)) {
                 sound_.reset();
                 if (!error.empty())
@@ -78,20 +80,22 @@ private:
         return output_.Begin(data_.StartUtc(), data_.FirstFix(), error);
     }
 
-    // Feeds the cameras' pictures in time order, so the overlay never waits
-    // long for the other camera, and encodes what comes out. The clip
-    // follows the main camera: its last picture ends the clip.
+    // Feeds the cameras' pictures in time order, so the overlays never wait
+    // long for another camera, and encodes what comes out. The clip follows
+    // the main camera: its last picture ends the clip.
     bool Compose()
     {
-        bool otherEnded = !other_;
+        std::vector<bool> ended(others_.size(), false);
         const double pictureSeconds = 1 / av_q2d(main_.FrameRate());
         for (std::optional<double> m = main_.NextTime(); m; m = main_.NextTime()) {
-            const std::optional<double> o = otherEnded ? std::nullopt : other_->NextTime();
-            if (!otherEnded && !o) {
-                Push(1, nullptr, 0);
-                otherEnded = true;
-            } else if (!otherEnded && *o <= *m) {
-                Push(1, other_->Take(), *o);
+            if (const std::optional<std::size_t> k = EarliestOther(ended, *m)) {
+                const int input = static_cast<int>(*k) + 1;
+                if (const std::optional<double> o = others_[*k].NextTime()) {
+                    Push(input, others_[*k].Take(), *o);
+                } else {
+                    Push(input, nullptr, 0);
+                    ended[*k] = true;
+                }
             } else {
                 picturesEnd_ = std::max(picturesEnd_, *m + pictureSeconds);
                 Push(0, main_.Take(), *m);
@@ -100,9 +104,30 @@ private:
                 return false;
         }
         Push(0, nullptr, 0);
-        if (!otherEnded)
-            Push(1, nullptr, 0);
+        for (std::size_t k = 0; k < others_.size(); ++k)
+            if (!ended[k])
+                Push(static_cast<int>(k) + 1, nullptr, 0);
         return Drain();
+    }
+
+    // The other camera whose next picture (or end) comes first, at or before
+    // the main camera's next one at `main`; nothing when the main one's is first.
+    std::optional<std::size_t> EarliestOther(const std::vector<bool>& ended, double main)
+    {
+        std::optional<std::size_t> earliest;
+        double earliestTime = main;
+        for (std::size_t k = 0; k < others_.size(); ++k) {
+            if (ended[k])
+                continue;
+            const std::optional<double> o = others_[k].NextTime();
+            if (!o)
+                return k;  // its end is said at once
+            if (*o <= earliestTime) {
+                earliest = k;
+                earliestTime = *o;
+            }
+        }
+        return earliest;
     }
 
     // A camera's picture at its time in the clip, or its end (null).
@@ -169,9 +194,9 @@ private:
     const ClipProgress& progress_;
     ClipResult result_;
     ClipData data_;
-    bool mainIsRear_;
+    std::vector<CameraPlace> shown_;  // the main camera's place first
     CameraFrames main_;
-    std::optional<CameraFrames> other_;
+    std::vector<CameraFrames> others_;
     double picturesEnd_ = 0;  // the end of the main camera's last picture in the clip
     Placement placement_;
     Composition composition_;

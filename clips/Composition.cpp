@@ -24,34 +24,83 @@ PictureSize ScaledToWidth(PictureSize size, int width)
 
 }  // namespace
 
-Placement PlacePictures(PictureSize main, PictureSize other, ClipLayout layout, int height)
+namespace {
+
+int TallestOf(PictureSize main, const std::vector<PictureSize>& others)
 {
+    int tallest = main.height;
+    for (const PictureSize& other : others)
+        tallest = std::max(tallest, other.height);
+    return tallest;
+}
+
+// As the player's small views: a third of the width each, along the foot
+// from the corner away from the overlay's text; more than two share the width.
+void PlaceAlongTheFoot(Placement& p, const std::vector<PictureSize>& others)
+{
+    const int count = static_cast<int>(others.size());
+    const int width = Even(count <= 2 ? p.large.width / 3.0 : (p.large.width - (count + 1) * p.margin) / double(count));
+    int right = p.large.width - p.margin;
+    for (const PictureSize& other : others) {
+        Inset inset{ScaledToWidth(other, width)};
+        inset.x = right - inset.size.width;
+        inset.y = p.large.height - inset.size.height - p.margin;
+        right = inset.x - p.margin;
+        p.others.push_back(inset);
+    }
+}
+
+// Every camera in a cell of its own, the main one first, as the player's
+// grid: two columns for up to four cameras, three for more. A cell is the
+// main picture's shape; another camera's picture is fitted into it, centred.
+Placement PlaceInAGrid(PictureSize main, const std::vector<PictureSize>& others, int height)
+{
+    const int count = 1 + static_cast<int>(others.size());
+    const int columns = count <= 4 ? 2 : 3;
+    const int rows = (count + columns - 1) / columns;
     Placement p;
-    // At the source's size, the larger camera's sets the height: a rear camera
-    // swapped into the large picture is not shown smaller than it is.
-    const int sourceHeight = std::max(main.height, other.height);
-    p.large = ScaledToHeight(main, Even(height > 0 ? height : sourceHeight));
+    p.large = ScaledToHeight(main, Even(height > 0 ? height / double(rows) : TallestOf(main, others)));
+    p.clip = {p.large.width * columns, p.large.height * rows};
+    p.margin = Even(p.large.height / 40.0);
+    for (int k = 1; k < count; ++k) {
+        const PictureSize other = others[static_cast<std::size_t>(k - 1)];
+        PictureSize size = ScaledToHeight(other, p.large.height);
+        if (size.width > p.large.width)
+            size = ScaledToWidth(other, p.large.width);
+        const int cellX = (k % columns) * p.large.width, cellY = (k / columns) * p.large.height;
+        p.others.push_back({size, cellX + (p.large.width - size.width) / 2, cellY + (p.large.height - size.height) / 2});
+    }
+    return p;
+}
+
+}  // namespace
+
+Placement PlacePictures(PictureSize main, const std::vector<PictureSize>& others, ClipLayout layout, int height)
+{
+    if (layout == ClipLayout::Grid && !others.empty())
+        return PlaceInAGrid(main, others, height);
+    Placement p;
+    // At the source's size, the tallest camera's sets the height: a rear
+    // camera swapped into the large picture is not shown smaller than it is.
+    p.large = ScaledToHeight(main, Even(height > 0 ? height : TallestOf(main, others)));
     p.clip = p.large;
     p.margin = Even(p.large.height / 40.0);
-    if (other.width <= 0 || other.height <= 0)
-        return p;
     switch (layout) {
     case ClipLayout::PictureInPicture:
-        // As the player's small view: a third of the width, in the corner
-        // away from the overlay's text.
-        p.other = ScaledToWidth(other, Even(p.large.width / 3.0));
-        p.otherX = p.large.width - p.other.width - p.margin;
-        p.otherY = p.large.height - p.other.height - p.margin;
+    case ClipLayout::Grid:
+        PlaceAlongTheFoot(p, others);
         break;
     case ClipLayout::SideBySide:
-        p.other = ScaledToHeight(other, p.large.height);
-        p.otherX = p.large.width;
-        p.clip.width = p.large.width + p.other.width;
+        for (const PictureSize& other : others) {
+            p.others.push_back({ScaledToHeight(other, p.large.height), p.clip.width, 0});
+            p.clip.width += p.others.back().size.width;
+        }
         break;
     case ClipLayout::Stacked:
-        p.other = ScaledToWidth(other, p.large.width);
-        p.otherY = p.large.height;
-        p.clip.height = p.large.height + p.other.height;
+        for (const PictureSize& other : others) {
+            p.others.push_back({ScaledToWidth(other, p.large.width), 0, p.clip.height});
+            p.clip.height += p.others.back().size.height;
+        }
         break;
     }
     return p;
@@ -68,19 +117,25 @@ std::string SourceArguments(PictureSize size, AVPixelFormat format)
 
 std::string Size(PictureSize size) { return std::to_string(size.width) + ":" + std::to_string(size.height); }
 
-// The main picture scaled and padded to the clip's size, the other laid over
-// it: the overlay follows the main camera's pictures, holding the other's
-// latest, so the clip has the main camera's frame rate whatever the other's.
-std::string GraphText(const Placement& p, bool two)
+// The main picture scaled and padded to the clip's size, the others laid
+// over it one after another: each overlay follows the main camera's
+// pictures, holding the other's latest, so the clip has the main camera's
+// frame rate whatever the others'.
+std::string GraphText(const Placement& p)
 {
     std::string text = "[in0]scale=" + Size(p.large) + ",format=yuv420p";
     if (p.clip.width != p.large.width || p.clip.height != p.large.height)
         text += ",pad=" + Size(p.clip) + ":0:0:black";
-    if (!two)
-        return text + "[out]";
-    return text + "[m];[in1]scale=" + Size(p.other) + ",format=yuv420p[s];[m][s]overlay=x=" + std::to_string(p.otherX) +
-           ":y=" + std::to_string(p.otherY) + ":eof_action=pass,format=yuv420p[out]";
+    for (std::size_t k = 1; k <= p.others.size(); ++k) {
+        const Inset& inset = p.others[k - 1];
+        const std::string n = std::to_string(k);
+        text += "[m" + n + "];[in" + n + "]scale=" + Size(inset.size) + ",format=yuv420p[s" + n + "];[m" + n + "][s" + n +
+                "]overlay=x=" + std::to_string(inset.x) + ":y=" + std::to_string(inset.y) + ":eof_action=pass,format=yuv420p";
+    }
+    return text + "[out]";
 }
+
+std::string InputName(std::size_t k) { return "in" + std::to_string(k); }
 
 AVFilterInOut* Link(const char* name, AVFilterContext* filter, AVFilterInOut* next)
 {
@@ -94,31 +149,32 @@ AVFilterInOut* Link(const char* name, AVFilterContext* filter, AVFilterInOut* ne
 
 }  // namespace
 
-bool Composition::Build(const Placement& placement, const SourcePictures& main, const SourcePictures& other,
-                        std::string& error)
+bool Composition::Build(const Placement& placement, const std::vector<SourcePictures>& cameras, std::string& error)
 {
     graph_.reset(avfilter_graph_alloc());
-    const bool two = placement.other.width > 0;
+    sources_.assign(cameras.size(), nullptr);
     auto fail = [&error](const std::string& what, int e) {
         error = what + ": " + AvErrorText(e);
         return false;
     };
-    int e = avfilter_graph_create_filter(&sources_[0], avfilter_get_by_name("buffer"), "in0",
-                                         SourceArguments(main.size, main.format).c_str(), nullptr, graph_.get());
-    if (e < 0)
-        return fail("the main camera's pictures", e);
-    if (two) {
-        e = avfilter_graph_create_filter(&sources_[1], avfilter_get_by_name("buffer"), "in1",
-                                         SourceArguments(other.size, other.format).c_str(), nullptr, graph_.get());
-        if (e < 0)
-            return fail("the other camera's pictures", e);
+    AVFilterInOut* outputs = nullptr;
+    for (std::size_t k = cameras.size(); k-- > 0;) {
+        const int e = avfilter_graph_create_filter(&sources_[k], avfilter_get_by_name("buffer"), InputName(k).c_str(),
+                                                   SourceArguments(cameras[k].size, cameras[k].format).c_str(), nullptr,
+                                                   graph_.get());
+        if (e < 0) {
+            avfilter_inout_free(&outputs);
+            return fail(k == 0 ? "the main camera's pictures" : "another camera's pictures", e);
+        }
+        outputs = Link(InputName(k).c_str(), sources_[k], outputs);
     }
-    if ((e = avfilter_graph_create_filter(&sink_, avfilter_get_by_name("buffersink"), "out", nullptr, nullptr,
-                                          graph_.get())) < 0)
+    int e = avfilter_graph_create_filter(&sink_, avfilter_get_by_name("buffersink"), "out", nullptr, nullptr, graph_.get());
+    if (e < 0) {
+        avfilter_inout_free(&outputs);
         return fail("the clip's pictures", e);
-    AVFilterInOut* outputs = Link("in0", sources_[0], two ? Link("in1", sources_[1], nullptr) : nullptr);
+    }
     AVFilterInOut* inputs = Link("out", sink_, nullptr);
-    e = avfilter_graph_parse_ptr(graph_.get(), GraphText(placement, two).c_str(), &inputs, &outputs, nullptr);
+    e = avfilter_graph_parse_ptr(graph_.get(), GraphText(placement).c_str(), &inputs, &outputs, nullptr);
     avfilter_inout_free(&inputs);
     avfilter_inout_free(&outputs);
     if (e < 0 || (e = avfilter_graph_config(graph_.get(), nullptr)) < 0)
@@ -128,9 +184,9 @@ bool Composition::Build(const Placement& placement, const SourcePictures& main, 
 
 bool Composition::Push(int input, AVFrame* frame, std::string& error)
 {
-    if (!sources_[input])
+    if (input < 0 || static_cast<std::size_t>(input) >= sources_.size() || !sources_[static_cast<std::size_t>(input)])
         return true;
-    if (int e = av_buffersrc_add_frame(sources_[input], frame); e < 0) {
+    if (int e = av_buffersrc_add_frame(sources_[static_cast<std::size_t>(input)], frame); e < 0) {
         error = "composing the pictures: " + AvErrorText(e);
         return false;
     }

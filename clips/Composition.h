@@ -1,12 +1,13 @@
 #pragma once
 // How the cameras share the clip's picture, and the filter graph that puts
-// them there: the large picture scaled to the clip's height, the other one
-// inset into its corner, beside it or under it.
+// them there: the large picture scaled to the clip's height, the others
+// inset along its foot, beside it, under it, or all in a grid.
 
 #include "Clip.h"
 #include "LibAv.h"
 
 #include <string>
+#include <vector>
 
 // The clips' time base: fine enough for any camera's frame times.
 inline constexpr AVRational kClipTimeBase{1, 90000};
@@ -15,18 +16,26 @@ struct PictureSize {
     int width = 0, height = 0;
 };
 
+// Another camera's picture in the clip: its size and top left corner.
+struct Inset {
+    PictureSize size;
+    int x = 0, y = 0;
+
+    // Over the large picture, rather than beside it.
+    bool Over(PictureSize large) const { return x < large.width && y < large.height; }
+};
+
 struct Placement {
     PictureSize clip;      // the whole picture
     PictureSize large;     // the main camera's, at (0, 0)
-    PictureSize other;     // the other camera's (zero: one camera)
-    int otherX = 0, otherY = 0;
+    std::vector<Inset> others;  // the other cameras', in the order given
     int margin = 0;        // between the edges and what is drawn in
 };
 
-// Where the pictures go: `main` is the large picture's source size, `other`
-// the other camera's (zero for one camera), `height` the large picture's (0:
-// the taller camera's).
-Placement PlacePictures(PictureSize main, PictureSize other, ClipLayout layout, int height);
+// Where the pictures go: `main` is the large picture's source size, `others`
+// the other cameras', `height` the large picture's (0: the tallest
+// camera's; in a grid, the grid's).
+Placement PlacePictures(PictureSize main, const std::vector<PictureSize>& others, ClipLayout layout, int height);
 
 // A camera's pictures as they come from its decoder.
 struct SourcePictures {
@@ -36,10 +45,10 @@ struct SourcePictures {
 
 class Composition {
 public:
-    // The graph for the main camera's pictures (and the other's, when placed).
-    bool Build(const Placement& placement, const SourcePictures& main, const SourcePictures& other, std::string& error);
-    // A picture of the main camera (0) or the other one (1), pts in kClipTimeBase;
-    // null: that camera has no more.
+    // The graph for the cameras' pictures, the main camera's first, placed as `placement` says.
+    bool Build(const Placement& placement, const std::vector<SourcePictures>& cameras, std::string& error);
+    // A picture of the main camera (0) or another one (1 on), pts in
+    // kClipTimeBase; null: that camera has no more.
     bool Push(int input, AVFrame* frame, std::string& error);
     // The next composed picture, or null when none is ready yet (or at the end: Ended()).
     FramePtr Pull(std::string& error);
@@ -47,7 +56,7 @@ public:
 
 private:
     GraphPtr graph_;
-    AVFilterContext* sources_[2] = {nullptr, nullptr};
+    std::vector<AVFilterContext*> sources_;
     AVFilterContext* sink_ = nullptr;
     bool ended_ = false;
 };

@@ -9,6 +9,16 @@
 
 namespace {
 
+bool IsOneOf(const std::string& file, const ClipPiece& piece)
+{
+    if (SameFile(file, piece.front) || (!piece.rear.empty() && SameFile(file, piece.rear)))
+        return true;
+    for (const CameraFile& camera : piece.cameras)
+        if (SameFile(file, camera.path))
+            return true;
+    return false;
+}
+
 // Why the clip may not be written to its output; empty when it may.
 std::string RefusedOutput(const ClipRequest& request)
 {
@@ -21,7 +31,7 @@ std::string RefusedOutput(const ClipRequest& request)
         return request.output + " would be both the clip and its GPX: give the clip another name, as NAME.mp4";
     for (const ClipPiece& piece : request.pieces)
         for (const std::string& mine : {request.output, gpx})
-            if (SameFile(mine, piece.front) || (!piece.rear.empty() && SameFile(mine, piece.rear)))
+            if (IsOneOf(mine, piece))
                 return mine + " is one of the recordings";
     // The GPX goes with the clip: asked about together, refused together.
     for (const std::string& mine : {request.output, gpx})

@@ -9,8 +9,12 @@ RouteBox PlaceRouteBox(const Placement& p)
     box.size = std::max(24, p.large.height / 4);
     box.padding = std::max(3, box.size / 10);
     box.x = p.large.width - box.size - p.margin;
-    const bool inset = p.other.width > 0 && p.otherX < p.large.width && p.otherY < p.large.height;
-    box.y = (inset ? p.otherY : p.large.height) - box.size - p.margin;
+    // Above the small pictures laid over the large one under it.
+    int foot = p.large.height;
+    for (const Inset& inset : p.others)
+        if (inset.Over(p.large) && inset.x < box.x + box.size && inset.x + inset.size.width > box.x)
+            foot = std::min(foot, inset.y);
+    box.y = foot - box.size - p.margin;
     box.x = std::max(0, box.x);
     box.y = std::max(0, box.y);
     return box;

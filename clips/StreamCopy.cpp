@@ -5,6 +5,7 @@
 #include "FileTime.h"
 #include "SoundTrack.h"
 
+#include <cctype>
 #include <cmath>
 #include <utility>
 
@@ -18,9 +19,19 @@ bool Mp4Holds(AVCodecID codec)
     return avformat_query_codec(av_guess_format("mp4", nullptr, nullptr), codec, FF_COMPLIANCE_NORMAL) == 1;
 }
 
-const std::string& CameraFile(const ClipRequest& request, const ClipPiece& piece)
+// "rear", "cabin", "left repeater": the place as a message names it.
+std::string PlaceWords(CameraPlace place)
 {
-    return request.cameras == ClipCameras::Rear ? piece.rear : piece.front;
+    std::string words = CameraPlaceName(place);
+    for (char& c : words)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return words;
+}
+
+// The one camera's file of `piece`.
+std::string CopiedFile(const ClipRequest& request, const ClipPiece& piece)
+{
+    return piece.FileOf(ShownCameras(request).front());
 }
 
 // One piece of one camera: its streams and where its copy begins.
@@ -104,11 +115,12 @@ private:
     void CopyPiece(const ClipPiece& piece, bool first)
     {
         CopySource source;
-        if (CameraFile(request_, piece).empty()) {
-            result_.error = "no rear camera recording for " + piece.front;
+        const std::string file = CopiedFile(request_, piece);
+        if (file.empty()) {
+            result_.error = "no " + PlaceWords(ShownCameras(request_).front()) + " camera recording for " + piece.front;
             return;
         }
-        if (!OpenSource(CameraFile(request_, piece), request_.sound, source, result_.error))
+        if (!OpenSource(file, request_.sound, source, result_.error))
             return;
         if (!first)
             FindFirstStamp(source);
@@ -245,7 +257,7 @@ private:
     // encoded as AAC beside the copied pictures.
     bool OpenSound(const std::vector<ClipPiece>& pieces)
     {
-        sound_.emplace(CameraSpans(pieces, request_.cameras == ClipCameras::Rear));
+        sound_.emplace(CameraSpans(pieces, ShownCameras(request_).front()));
         if (!sound_->Open(output_, result_.error)) {
             sound_.reset();
             return result_.error.empty();
@@ -292,7 +304,7 @@ bool CopiesAsRecorded(const ClipRequest& request)
     if (request.pieces.empty())
         return false;
     std::string error;
-    InputPtr input = OpenInput(CameraFile(request, request.pieces.front()), error);
+    InputPtr input = OpenInput(CopiedFile(request, request.pieces.front()), error);
     const int video = input ? av_find_best_stream(input.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0) : -1;
     if (video < 0)
         return true;  // the copy says what is wrong with it

@@ -97,6 +97,12 @@ std::string DeriveCompanionPath(const std::string& path, bool isNT96650A,
     return b;
 }
 
+std::vector<CameraFile> MomentCameraFiles(const std::string& path)
+{
+    std::string datPath;
+    return CameraSetOf(path, FindDatFile(path, datPath) != 0 && DetectChipset(path).isNT96650A);
+}
+
 std::string RearCameraFile(const std::string& path)
 {
     std::string datPath;

@@ -4,8 +4,11 @@
 // stamp one second later. An MP4 named YYYYMMDD_HHMMSS_<type>F or name_F
 // has its rear camera in ...R / name_R.
 
+#include "CameraSet.h"
+
 #include <functional>
 #include <string>
+#include <vector>
 
 // `exists` tells whether a file is there.
 std::string DeriveCompanionPath(const std::string& path, bool isNT96650A,
@@ -15,3 +18,8 @@ std::string DeriveCompanionPath(const std::string& path, bool isNT96650A,
 // them (the chip read from the file where it names one); empty when the
 // camera wrote none.
 std::string RearCameraFile(const std::string& path);
+
+// The cameras of the moment the recording at `path` belongs to, in the
+// set's order, as the player opens them (the chip read from the file where
+// it names one).
+std::vector<CameraFile> MomentCameraFiles(const std::string& path);

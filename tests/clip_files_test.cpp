@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <map>
 #include <regex>
 #include <tuple>
 
@@ -39,8 +40,10 @@ std::string Probe(const std::string& clip, const std::string& entries)
 
 // How far `region` of `shown` is from `source` scaled into it: the mean
 // difference of the colours, each averaged over a small block, at a grid of
-// places below the burnt frame numbers (the same in every camera's picture).
-double DistanceFrom(const Picture& shown, const Region& region, const Picture& source)
+// places below the burnt frame numbers (the same in every camera's picture),
+// leaving out those under the `covered` regions (other pictures laid over it).
+double DistanceFrom(const Picture& shown, const Region& region, const Picture& source,
+                    const std::vector<Region>& covered = {})
 {
     auto blockMean = [](const Picture& p, int x, int y, int half, int channel) {
         int sum = 0, count = 0;
@@ -54,6 +57,14 @@ double DistanceFrom(const Picture& shown, const Region& region, const Picture& s
     for (int gy = 0; gy < 6; ++gy) {
         for (int gx = 0; gx < 8; ++gx, ++places) {
             const int rx = region.width * (2 * gx + 1) / 16, ry = region.height / 4 + region.height * 3 * (2 * gy + 1) / 48;
+            const auto under = [&](const Region& r) {
+                const int x = region.x + rx, y = region.y + ry, reach = 3 * region.width / source.width + 1;
+                return x + reach >= r.x && x - reach < r.x + r.width && y + reach >= r.y && y - reach < r.y + r.height;
+            };
+            if (std::any_of(covered.begin(), covered.end(), under)) {
+                --places;
+                continue;
+            }
             const int sx = rx * source.width / region.width, sy = ry * source.height / region.height;
             const int half = std::max(1, 3 * source.width / region.width);
             for (int channel = 0; channel < 3; ++channel)
@@ -95,6 +106,17 @@ protected:
                                          " --seconds 20 --start " + std::to_string(kStart + file * 20))).status == 0;
             fs::remove(front);
         }
+        // A moment of three cameras, 6 s: the front, its rear and its cabin,
+        // each filming a scene of its own.
+        const std::string threeFront = folder + "/three-front.mov";
+        made = made && Execute(Mkrec("video " + Quote(threeFront) + " --seconds 6 --size " + kFrontSize + " --first-frame 0")).status == 0;
+        made = made && Execute(Mkrec("video " + Quote(folder + "/C_R.MP4") + " --seconds 6 --rear --size " + kRearSize +
+                                     " --first-frame 0")).status == 0;
+        made = made && Execute(Mkrec("video " + Quote(folder + "/C_I.MP4") + " --seconds 6 --scene 2 --size " + kRearSize +
+                                     " --first-frame 0")).status == 0;
+        made = made && Execute(Mkrec("mov " + Quote(folder + "/C_F.MP4") + " --layout freegps --video " + Quote(threeFront) +
+                                     " --route " + Quote(route) + " --seconds 6 --start " + std::to_string(kStart))).status == 0;
+        fs::remove(threeFront);
         const std::string avi = folder + "/mjpeg.avi", hevc = folder + "/hevc.mov";
         made = made && Execute(Mkrec("video " + Quote(avi) + " --seconds 6 --size 320x240 --frame-numbers")).status == 0;
         made = made && Execute(Mkrec("avi " + Quote(folder + "/OTHER.AVI") + " --video " + Quote(avi) + " --route " +
@@ -210,6 +232,64 @@ TEST_F(ClipFiles, LayoutsPutEachCameraInItsPlace)
             const double fromOwn = DistanceFrom(first[0], region, *own), fromOther = DistanceFrom(first[0], region, *not_);
             EXPECT_LT(fromOwn, 40) << c.options;  // the inset covers a corner of the large picture
             EXPECT_GT(fromOther, 2 * fromOwn + 10) << c.options;
+        }
+        RemoveClip();
+    }
+}
+
+// The cameras of a three-camera moment chosen by place, the first large:
+// each region holds its own camera's picture (not another's) at the front's
+// frame. The places are worked out by hand: the front 640x360, the rear and
+// the cabin 320x180.
+TEST_F(ClipFiles, EachCameraOfAThreeCameraMomentInItsPlace)
+{
+    struct Case {
+        std::string options;
+        int width, height;
+        std::vector<std::pair<std::string, Region>> regions;  // the camera's file, where it shows
+    };
+    const Case cases[] = {
+        // The cabin large at the tallest camera's height; the front and the rear
+        // along its foot from the right corner, a third of the width each, a
+        // margin of a fortieth of the height between.
+        {"--cameras cabin,front,rear --layout pip", 640, 360,
+         {{"C_I.MP4", {0, 0, 640, 360}}, {"C_F.MP4", {416, 230, 214, 120}}, {"C_R.MP4", {192, 230, 214, 120}}}},
+        // Two columns: the front, the cabin beside it, the rear below, each cell the front's size.
+        {"--cameras front,cabin,rear --layout grid", 1280, 720,
+         {{"C_F.MP4", {0, 0, 640, 360}}, {"C_I.MP4", {640, 0, 640, 360}}, {"C_R.MP4", {0, 360, 640, 360}}}},
+        // Every camera of the moment, the front first.
+        {"--cameras all --layout grid", 1280, 720, {{"C_F.MP4", {0, 0, 640, 360}}}},
+        // Side by side at the taller one's height: both are 320x180.
+        {"--cameras rear,cabin --layout side", 640, 180, {{"C_R.MP4", {0, 0, 320, 180}}, {"C_I.MP4", {320, 0, 320, 180}}}},
+    };
+    std::map<std::string, Picture> sources;
+    for (const std::string name : {"C_F.MP4", "C_R.MP4", "C_I.MP4"}) {
+        const bool front = name == "C_F.MP4";
+        sources.emplace(name, Pictures(*fixtures_ + "/" + name, {2 * kRate}, front ? 640 : 320, front ? 360 : 180).at(0));
+    }
+    for (const Case& c : cases) {
+        const std::string clip = out_ + ".mp4";
+        ASSERT_EQ(RunSaying(Dashtrack("clip --from 2 --to 3 --no-audio " + c.options + " --output " + Quote(clip) + " " +
+                                      Quote(*fixtures_ + "/C_F.MP4"))).status, 0) << c.options;
+        EXPECT_EQ(Probe(clip, "stream=width,height"),
+                  "width=" + std::to_string(c.width) + "\nheight=" + std::to_string(c.height) + "\n") << c.options;
+        const std::vector<Picture> first = Pictures(clip, {0}, c.width, c.height);
+        ASSERT_EQ(first.size(), 1u) << c.options;
+        for (const auto& [name, region] : c.regions) {
+            EXPECT_NEAR(FrameNumber(first[0], region), 2 * kRate, name == "C_F.MP4" ? 0 : 1) << c.options << " " << name;
+            // The places the other pictures cover, where they lie over this one.
+            std::vector<Region> covered;
+            for (const auto& [other, place] : c.regions)
+                if (other != name && place.width * place.height < region.width * region.height)
+                    covered.push_back(place);
+            const auto distanceFrom = [&](const Picture& source) { return DistanceFrom(first[0], region, source, covered); };
+            const double fromOwn = distanceFrom(sources.at(name));
+            EXPECT_LT(fromOwn, 40) << c.options << " " << name;
+            for (const auto& [other, picture] : sources) {
+                if (other == name)
+                    continue;
+                EXPECT_GT(distanceFrom(picture), 2 * fromOwn + 10) << c.options << " " << name << " not " << other;
+            }
         }
         RemoveClip();
     }
@@ -399,7 +479,7 @@ TEST_F(ClipFiles, CancelledOrRefusedClipsLeaveNothingBehind)
 {
     ClipRequest request;
     request.pieces = ClipPieces({{FrontPath(0), 20}, {FrontPath(1), 20}}, {0, 10}, {1, 10}, [](const std::string& front) {
-        return front.substr(0, front.size() - 6) + "_R.MP4";
+        return std::vector<CameraFile>{{CameraPlace::Front, front}, {CameraPlace::Rear, front.substr(0, front.size() - 6) + "_R.MP4"}};
     });
     ASSERT_EQ(request.pieces.size(), 2u);
     request.output = out_ + ".mp4";
@@ -436,7 +516,7 @@ TEST_F(ClipFiles, RecordingsThatAreNotVideoGiveAnErrorAndNoFile)
     const std::string text = *work_ + "/notes.MP4";
     WriteFile(text, std::string(100000, 'x'));
     ClipRequest request;
-    request.pieces = {{text, "", 0, 5}};
+    request.pieces = {{text, "", 0, 5, {}}};
     request.output = out_ + ".mp4";
     for (const ClipCameras cameras : {ClipCameras::Both, ClipCameras::Front, ClipCameras::Rear}) {
         request.cameras = cameras;

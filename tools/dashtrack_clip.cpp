@@ -37,6 +37,36 @@ bool ParseOverlays(const std::string& list, ClipOverlays& overlays)
     return true;
 }
 
+// "front", "rear" or "both" as before; "all" the moment's cameras; or a
+// list of places, the large picture's first ("cabin,front,rear").
+bool ParseCameras(const std::string& value, ClipCommand& c)
+{
+    static const std::map<std::string, ClipCameras> kPair = {
+        {"front", ClipCameras::Front}, {"rear", ClipCameras::Rear}, {"both", ClipCameras::Both}};
+    if (const auto pair = kPair.find(value); pair != kPair.end()) {
+        c.request.cameras = pair->second;
+        return true;
+    }
+    if (value == "all") {
+        c.allCameras = true;
+        return true;
+    }
+    static const std::map<std::string, CameraPlace> kPlaces = {
+        {"front", CameraPlace::Front}, {"rear", CameraPlace::Rear}, {"cabin", CameraPlace::Interior},
+        {"left_repeater", CameraPlace::LeftRepeater}, {"right_repeater", CameraPlace::RightRepeater},
+        {"left_pillar", CameraPlace::LeftPillar}, {"right_pillar", CameraPlace::RightPillar}};
+    std::vector<CameraPlace> places;
+    std::stringstream items(value);
+    for (std::string item; std::getline(items, item, ',');) {
+        const auto place = kPlaces.find(item);
+        if (place == kPlaces.end() || std::find(places.begin(), places.end(), place->second) != places.end())
+            return false;
+        places.push_back(place->second);
+    }
+    c.request.shown = places;
+    return !places.empty();
+}
+
 template <typename T>
 bool Choose(const std::string& text, const std::map<std::string, T>& choices, T& chosen)
 {
@@ -57,11 +87,10 @@ bool ParseOption(const std::string& name, const std::string& value, ClipCommand&
     else if (name == "--output")
         r.output = value;
     else if (name == "--cameras")
-        return Choose<ClipCameras>(value, {{"front", ClipCameras::Front}, {"rear", ClipCameras::Rear}, {"both", ClipCameras::Both}},
-                                   r.cameras);
+        return ParseCameras(value, c);
     else if (name == "--layout")
         return Choose<ClipLayout>(value, {{"pip", ClipLayout::PictureInPicture}, {"side", ClipLayout::SideBySide},
-                                          {"stack", ClipLayout::Stacked}},
+                                          {"stack", ClipLayout::Stacked}, {"grid", ClipLayout::Grid}},
                                   r.layout);
     else if (name == "--overlay")
         return ParseOverlays(value, r.overlays);
@@ -234,7 +263,10 @@ int RunClip(ClipCommand& command)
     for (const RecordingSpan& span : spans)
         drive.push_back({span.path, span.seconds});
     command.request.pieces =
-        ClipPieces(drive, MomentOf(from.value_or(0), spans), MomentOf(to.value_or(0), spans), RearCameraFile);
+        ClipPieces(drive, MomentOf(from.value_or(0), spans), MomentOf(to.value_or(0), spans), MomentCameraFiles);
+    if (command.allCameras && !command.request.pieces.empty())
+        for (const CameraFile& camera : command.request.pieces.front().cameras)
+            command.request.shown.push_back(camera.place);
     CatchStopSignals();
     // On a terminal one line counting up; in a log a line every tenth.
     const bool terminal = isatty(STDERR_FILENO) != 0;

@@ -11,9 +11,11 @@ struct ClipCommand {
     std::vector<std::string> paths;  // the front camera's recordings
     std::string from, to;            // seconds from the first one's start, or UTC (2026-05-14T08:15:10Z)
     ClipRequest request;
+    bool allCameras = false;  // every camera of the moment, in the set's order
 };
 
-// clip --from T --to T [--cameras front|rear|both] [--layout pip|side|stack]
+// clip --from T --to T [--cameras front|rear|both|all|PLACE,PLACE...]
+// [--layout pip|side|stack|grid]
 // [--overlay time,speed,position,g,route] [--no-audio] [--quality CRF]
 // [--size source|1080|720] [--swap] [--local-time] [--mph] [--replace]
 // --output OUT.mp4 PATH...; false when the arguments are not such a command.

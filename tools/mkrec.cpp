@@ -22,7 +22,7 @@ int Usage()
     std::fputs(
         "usage: mkrec route OUT.csv --seconds N [--incidents LIST]\n"
         "           LIST: impact@S, stop@S, start@S (hard stop, hard start), bumpy@S-E, tunnel@S-E, comma-separated\n"
-        "       mkrec video OUT.mov|OUT.avi --seconds N [--size WxH] [--fps N] [--rear] [--hevc] [--bframes]\n"
+        "       mkrec video OUT.mov|OUT.avi --seconds N [--size WxH] [--fps N] [--rear|--scene 0-3] [--hevc] [--bframes]\n"
         "           [--pcm] [--frame-numbers] [--first-frame N] (numbers burnt from N, for files that follow each other)\n"
         "       mkrec mov OUT --layout LAYOUT --video V --route R [common]   (OUT.mp4 writes an MP4 type)\n"
         "           LAYOUT: plain, generic, a7l, nt96650a, freegps, freegps-compact, freegps-text, freegps-rmc (text\n"
@@ -458,6 +458,7 @@ int Run(const std::string& command, const Options& o)
         video.size = o.Get("--size", "320x240");
         video.fps = static_cast<int>(o.Number("--fps", 30));
         video.rear = o.Has("--rear");
+        video.scene = static_cast<int>(o.Number("--scene", video.rear ? 1 : 0));
         video.hevc = o.Has("--hevc");
         video.pcm = o.Has("--pcm");
         video.bFrames = o.Has("--bframes");

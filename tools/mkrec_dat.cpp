@@ -4,6 +4,7 @@
 #include "mkrec_camera.h"
 #include "mkrec_writers.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -70,6 +71,7 @@ std::string MakeSyntheticVideo(const std::string& outPath, int seconds, const st
     video.seconds = seconds;
     video.size = size;
     video.rear = rear;
+    video.scene = rear ? 1 : 0;
     return MakeSyntheticVideo(outPath, video);
 }
 
@@ -78,7 +80,9 @@ std::string MakeSyntheticVideo(const std::string& outPath, const SyntheticVideo&
     const bool avi = outPath.size() > 4 && (outPath.substr(outPath.size() - 4) == ".avi" || outPath.substr(outPath.size() - 4) == ".AVI");
     const std::string duration = std::to_string(video.seconds);
     const std::string fps = std::to_string(video.fps);
-    const std::string picture = std::string(video.rear ? "testsrc" : "testsrc2") + "=size=" + video.size +
+    static const char* const kScenes[] = {"testsrc2", "testsrc", "smptehdbars", "rgbtestsrc"};
+    const int scene = std::clamp(video.scene, 0, 3);
+    const std::string picture = std::string(kScenes[scene]) + "=size=" + video.size +
                                 ":rate=" + fps + ":duration=" + duration;
     const std::string tone = std::string("sine=frequency=") + (video.rear ? "660" : "440") +
                              ":sample_rate=48000:duration=" + duration;

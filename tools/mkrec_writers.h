@@ -79,7 +79,11 @@ struct SyntheticVideo {
     int seconds = 3;
     std::string size = "320x240";
     int fps = 30;               // pictures a second, and a key frame every second
-    bool rear = false;
+    bool rear = false;          // the sound of a rear camera (and its scene, unless `scene` says another)
+    // What the camera films: 0 and 1 the front's and the rear's test
+    // patterns, 2 and 3 two others (a cabin's, a third camera's), each
+    // unlike the rest wherever a picture is compared.
+    int scene = 0;
     bool hevc = false;          // H.265 instead of H.264 (.mov only)
     bool pcm = false;           // 16-bit PCM sound instead of AAC (.mov only)
     bool bFrames = false;       // H.264 with B-frames: pictures written out of showing order
