@@ -64,7 +64,8 @@ QString MinutesAndSeconds(double seconds)
 
 }  // namespace
 
-ClipDialog::ClipDialog(const ClipRequest& proposal, QWidget* parent) : QDialog(parent), proposal_(proposal)
+ClipDialog::ClipDialog(const ClipRequest& proposal, std::vector<CameraChoice> cameras, QWidget* parent)
+    : QDialog(parent), proposal_(proposal), offered_(cameras.size() > 2 ? std::move(cameras) : std::vector<CameraChoice>{})
 {
     setWindowTitle(tr("Save clip"));
     for (const ClipPiece& piece : proposal_.pieces)
@@ -111,6 +112,8 @@ ClipDialog::ClipDialog(const ClipRequest& proposal, QWidget* parent) : QDialog(p
     for (QComboBox* box : {layout_, zone_, quality_, size_})
         connect(box, &QComboBox::currentIndexChanged, this, &ClipDialog::FollowChoices);
     connect(cameras_, &QButtonGroup::idToggled, this, &ClipDialog::FollowChoices);
+    for (QCheckBox* tick : ticks_)
+        connect(tick, &QCheckBox::toggled, this, &ClipDialog::FollowChoices);
     FollowChoices();
 }
 
@@ -119,12 +122,14 @@ QWidget* ClipDialog::MakeCameras()
     auto* box = new QGroupBox(tr("Cameras"), this);
     auto* grid = new QHBoxLayout(box);
     cameras_ = new QButtonGroup(this);
+    MakeCameraTicks(box, grid);
     const std::pair<ClipCameras, const char*> choices[] = {
         {ClipCameras::Front, QT_TR_NOOP("Front")}, {ClipCameras::Rear, QT_TR_NOOP("Rear")}, {ClipCameras::Both, QT_TR_NOOP("Both")}};
     for (const auto& [camera, title] : choices) {
         auto* button = new QRadioButton(tr(title), box);
         button->setObjectName(QString(title).toLower());
         button->setEnabled(camera == ClipCameras::Front || hasRear_);
+        button->setVisible(ticks_.empty());  // a moment of more cameras is chosen camera by camera
         cameras_->addButton(button, static_cast<int>(camera));
         grid->addWidget(button);
     }
@@ -133,8 +138,31 @@ QWidget* ClipDialog::MakeCameras()
     layout_->addItem(tr("Picture in picture, as the player shows them"), static_cast<int>(ClipLayout::PictureInPicture));
     layout_->addItem(tr("Side by side"), static_cast<int>(ClipLayout::SideBySide));
     layout_->addItem(tr("Stacked"), static_cast<int>(ClipLayout::Stacked));
+    layout_->addItem(tr("Grid, as the player's"), static_cast<int>(ClipLayout::Grid));
     grid->addWidget(layout_, 1);
     return box;
+}
+
+// The moment's cameras in the order of the player's views, all ticked: the
+// first ticked is the clip's large picture.
+void ClipDialog::MakeCameraTicks(QWidget* box, QLayout* row)
+{
+    for (const CameraChoice& camera : offered_) {
+        auto* tick = new QCheckBox(camera.name, box);
+        tick->setObjectName(QString("camera-") + CameraPlaceKey(camera.place));
+        tick->setChecked(true);
+        ticks_.push_back(tick);
+        row->addWidget(tick);
+    }
+}
+
+std::vector<CameraPlace> ClipDialog::Ticked() const
+{
+    std::vector<CameraPlace> places;
+    for (std::size_t k = 0; k < ticks_.size(); ++k)
+        if (ticks_[k]->isChecked())
+            places.push_back(offered_[k].place);
+    return places;
 }
 
 QWidget* ClipDialog::MakeOverlays()
@@ -199,7 +227,7 @@ void ClipDialog::ShowChoices(const ClipRequest& c)
 void ClipDialog::FollowChoices()
 {
     const ClipRequest request = Request();
-    layout_->setEnabled(request.cameras == ClipCameras::Both);
+    layout_->setEnabled(ShownCameras(request).size() > 1);
     zone_->setEnabled(request.overlays.time);
     const bool copy = IsStreamCopy(request);
     quality_->setEnabled(!copy);
@@ -210,6 +238,8 @@ ClipRequest ClipDialog::Request() const
 {
     ClipRequest r = proposal_;
     r.cameras = static_cast<ClipCameras>(cameras_->checkedId());
+    if (!ticks_.empty())
+        r.shown = Ticked();
     r.layout = static_cast<ClipLayout>(layout_->currentData().toInt());
     r.overlays.time = time_->isChecked();
     r.overlays.localTime = zone_->currentIndex() == 1;
@@ -245,6 +275,10 @@ void ClipDialog::Browse()
 
 void ClipDialog::accept()
 {
+    if (!ticks_.empty() && Ticked().empty()) {
+        ticks_.front()->setFocus();  // a clip of no camera
+        return;
+    }
     if (OutputPath().isEmpty()) {
         output_->setFocus();
         return;

@@ -7,6 +7,7 @@
 #include "clips/Clip.h"
 
 #include <QDialog>
+#include <vector>
 
 class QButtonGroup;
 class QCheckBox;
@@ -17,15 +18,23 @@ class QLineEdit;
 class ClipDialog : public QDialog {
     Q_OBJECT
 public:
+    // A camera of the moment as the player shows it.
+    struct CameraChoice {
+        CameraPlace place;
+        QString name;
+    };
     // `proposal`: the clip's pieces, the last choices, the default output;
-    // its speed unit is the player's, its swap the player's.
-    ClipDialog(const ClipRequest& proposal, QWidget* parent = nullptr);
+    // its speed unit is the player's, its swap the player's. `cameras`: a
+    // moment of more than two cameras, in the order of the player's views
+    // (the large one first), each offered with a tick; otherwise the front,
+    // the rear or both.
+    explicit ClipDialog(const ClipRequest& proposal, std::vector<CameraChoice> cameras = {}, QWidget* parent = nullptr);
 
     // The proposal with the choices as they stand and the output named.
     ClipRequest Request() const;
-    // Whether any piece has a rear camera's file: without one, the clip is
-    // the front camera's.
-    bool HasRear() const { return hasRear_; }
+    // Whether the front, the rear or both were chosen (a piece has a rear
+    // camera's file, and the moment no third camera): the choice to remember.
+    bool HasRear() const { return hasRear_ && ticks_.empty(); }
     QLineEdit* OutputEdit() const { return output_; }
     QLabel* CopyNote() const { return copyNote_; }
 
@@ -33,6 +42,8 @@ public:
 
 private:
     QWidget* MakeCameras();
+    void MakeCameraTicks(QWidget* box, QLayout* row);
+    std::vector<CameraPlace> Ticked() const;
     QWidget* MakeOverlays();
     QWidget* MakeOutput();
     void ShowChoices(const ClipRequest& choices);
@@ -43,6 +54,8 @@ private:
     ClipRequest proposal_;
     bool hasRear_ = false;
     QButtonGroup* cameras_ = nullptr;
+    std::vector<CameraChoice> offered_;
+    std::vector<QCheckBox*> ticks_;  // one a camera offered, in its order
     QComboBox* layout_ = nullptr;
     QCheckBox* time_ = nullptr;
     QComboBox* zone_ = nullptr;

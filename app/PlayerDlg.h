@@ -6,6 +6,7 @@
 // commands; the connections between them are made in one place.
 
 #include "ClipController.h"
+#include "ClipDialog.h"
 #include "EventsController.h"
 #include "ImportController.h"
 #include "PlaybackSession.h"
@@ -23,7 +24,6 @@
 #include <utility>
 
 class CBitmapSlider;
-class ClipDialog;
 class ClipProgressPanel;
 class CDlgMap;
 class CDlgVideoView;
@@ -354,6 +354,8 @@ private:
     void ShowEventsListMenu(const QPoint& at);
     bool ShowSeekBarEventMenu(const QPoint& at, const QPoint& global);
     void SayWhyNotPlanned(ClipController::Plan plan);
+    // The moment's cameras in the order of the views, the large one first.
+    std::vector<ClipDialog::CameraChoice> ViewedCameras() const;
     void AskForClip(std::vector<ClipPiece> pieces);
     void StartClip(const ClipRequest& request);
     void ShowClipFinished(const ClipResult& result, const QString& output, double startMark);

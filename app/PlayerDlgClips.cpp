@@ -155,7 +155,7 @@ void CPlayerDlg::AskForClip(std::vector<ClipPiece> pieces)
     proposal.pieces = std::move(pieces);
     proposal.swapped = Swapped();
     proposal.overlays.mph = speedUnit_ == SpeedDash::SpeedUnit::Mph;
-    ClipDialog dialog(proposal, this);
+    ClipDialog dialog(proposal, ViewedCameras(), this);
     if (!(hooks_.clipDialog ? hooks_.clipDialog(dialog) : dialog.exec() == QDialog::Accepted))
         return;
     ClipRequest request = dialog.Request();

@@ -4,6 +4,8 @@
 
 #include "PlayerDlg.h"
 
+#include "ClipDialog.h"
+
 #include "skin/Layout.h"
 #include "skin/SkinListCtrl.h"
 #include "widgets/DlgVideoView.h"
@@ -157,4 +159,16 @@ void CPlayerDlg::AddViewMenu(QMenu& menu)
 QWidget* CPlayerDlg::CameraView(std::size_t camera) const
 {
     return views_[camera];
+}
+
+std::vector<ClipDialog::CameraChoice> CPlayerDlg::ViewedCameras() const
+{
+    std::vector<ClipDialog::CameraChoice> cameras;
+    const std::vector<CameraPlace>& places = session_.Places();
+    for (int k = 0; k < session_.Cameras().Count(); ++k) {
+        const int camera = session_.Cameras().CameraOf(views_[static_cast<std::size_t>(k)]->Player());
+        if (camera >= 0 && static_cast<std::size_t>(camera) < places.size())
+            cameras.push_back({places[static_cast<std::size_t>(camera)], PlaceName(places[static_cast<std::size_t>(camera)])});
+    }
+    return cameras;
 }

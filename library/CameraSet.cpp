@@ -116,3 +116,17 @@ const char* CameraPlaceName(CameraPlace place)
     }
     return "";
 }
+
+const char* CameraPlaceKey(CameraPlace place)
+{
+    switch (place) {
+    case CameraPlace::Front: return "front";
+    case CameraPlace::Rear: return "rear";
+    case CameraPlace::Interior: return "cabin";
+    case CameraPlace::LeftRepeater: return "left_repeater";
+    case CameraPlace::RightRepeater: return "right_repeater";
+    case CameraPlace::LeftPillar: return "left_pillar";
+    case CameraPlace::RightPillar: return "right_pillar";
+    }
+    return "";
+}

@@ -34,3 +34,6 @@ std::vector<CameraFile> CameraSetOf(const std::string& path, bool isNT96650A,
 // A short name of the place, as the user sees it ("Front", "Rear", "Cabin",
 // "Left repeater", ...), in English; the window translates it.
 const char* CameraPlaceName(CameraPlace place);
+// The place as the command line names it: "front", "rear", "cabin",
+// "left_repeater", "right_repeater", "left_pillar", "right_pillar".
+const char* CameraPlaceKey(CameraPlace place);

@@ -51,17 +51,17 @@ bool ParseCameras(const std::string& value, ClipCommand& c)
         c.allCameras = true;
         return true;
     }
-    static const std::map<std::string, CameraPlace> kPlaces = {
-        {"front", CameraPlace::Front}, {"rear", CameraPlace::Rear}, {"cabin", CameraPlace::Interior},
-        {"left_repeater", CameraPlace::LeftRepeater}, {"right_repeater", CameraPlace::RightRepeater},
-        {"left_pillar", CameraPlace::LeftPillar}, {"right_pillar", CameraPlace::RightPillar}};
+    const CameraPlace kPlaces[] = {CameraPlace::Front,        CameraPlace::Rear,          CameraPlace::Interior,
+                                   CameraPlace::LeftRepeater, CameraPlace::RightRepeater, CameraPlace::LeftPillar,
+                                   CameraPlace::RightPillar};
     std::vector<CameraPlace> places;
     std::stringstream items(value);
     for (std::string item; std::getline(items, item, ',');) {
-        const auto place = kPlaces.find(item);
-        if (place == kPlaces.end() || std::find(places.begin(), places.end(), place->second) != places.end())
+        const auto place = std::find_if(std::begin(kPlaces), std::end(kPlaces),
+                                        [&item](CameraPlace p) { return item == CameraPlaceKey(p); });
+        if (place == std::end(kPlaces) || std::find(places.begin(), places.end(), *place) != places.end())
             return false;
-        places.push_back(place->second);
+        places.push_back(*place);
     }
     c.request.shown = places;
     return !places.empty();

@@ -955,6 +955,10 @@ GPS-Koordinaten: Länge - %5  Breite - %6</translation>
         <translation>Übereinander</translation>
     </message>
     <message>
+        <source>Grid, as the player&apos;s</source>
+        <translation>Raster, wie im Player</translation>
+    </message>
+    <message>
         <source>Drawn in</source>
         <translation>Eingeblendet</translation>
     </message>

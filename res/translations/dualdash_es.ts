@@ -955,6 +955,10 @@ Coordenadas GPS: longitud - %5  latitud - %6</translation>
         <translation>Una encima de otra</translation>
     </message>
     <message>
+        <source>Grid, as the player&apos;s</source>
+        <translation>Cuadrícula, como en el reproductor</translation>
+    </message>
+    <message>
         <source>Drawn in</source>
         <translation>Sobreimpreso</translation>
     </message>

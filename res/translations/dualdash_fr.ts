@@ -955,6 +955,10 @@ Coordonnées GPS&#xa0;: longitude - %5  latitude - %6</translation>
         <translation>L&apos;une au-dessus de l&apos;autre</translation>
     </message>
     <message>
+        <source>Grid, as the player&apos;s</source>
+        <translation>Grille, comme dans le lecteur</translation>
+    </message>
+    <message>
         <source>Drawn in</source>
         <translation>Incrustations</translation>
     </message>

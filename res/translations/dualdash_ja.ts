@@ -955,6 +955,10 @@ GPS 座標: 経度 - %5  緯度 - %6</translation>
         <translation>上下に並べる</translation>
     </message>
     <message>
+        <source>Grid, as the player&apos;s</source>
+        <translation>グリッド（プレーヤーと同じ）</translation>
+    </message>
+    <message>
         <source>Drawn in</source>
         <translation>映像に描画</translation>
     </message>

@@ -955,6 +955,10 @@ GPS 좌표: 경도 - %5  위도 - %6</translation>
         <translation>위아래로</translation>
     </message>
     <message>
+        <source>Grid, as the player&apos;s</source>
+        <translation>격자 (플레이어처럼)</translation>
+    </message>
+    <message>
         <source>Drawn in</source>
         <translation>영상에 표시</translation>
     </message>

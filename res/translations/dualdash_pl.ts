@@ -955,6 +955,10 @@ Współrzędne GPS: długość - %5  szerokość - %6</translation>
         <translation>Jedna nad drugą</translation>
     </message>
     <message>
+        <source>Grid, as the player&apos;s</source>
+        <translation>Siatka, jak w odtwarzaczu</translation>
+    </message>
+    <message>
         <source>Drawn in</source>
         <translation>Nałożone na obraz</translation>
     </message>

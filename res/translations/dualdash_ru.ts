@@ -955,6 +955,10 @@ GPS coordinate: Longitude - %5  Latitude - %6</source>
         <translation>Одна над другой</translation>
     </message>
     <message>
+        <source>Grid, as the player&apos;s</source>
+        <translation>Сеткой, как в проигрывателе</translation>
+    </message>
+    <message>
         <source>Drawn in</source>
         <translation>Наложения на видео</translation>
     </message>

@@ -955,6 +955,10 @@ GPS 坐标：经度 - %5  纬度 - %6</translation>
         <translation>上下排列</translation>
     </message>
     <message>
+        <source>Grid, as the player&apos;s</source>
+        <translation>网格（与播放器相同）</translation>
+    </message>
+    <message>
         <source>Drawn in</source>
         <translation>叠加到画面</translation>
     </message>

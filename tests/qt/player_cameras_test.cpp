@@ -5,6 +5,7 @@
 
 #include "MediaFiles.h"
 #include "PlayerTestMain.h"
+#include "app/ClipDialog.h"
 #include "WaitFor.h"
 #include "skin/Layout.h"
 #include "skin/PngButton.h"
@@ -12,7 +13,9 @@
 #include "widgets/DlgVideoView.h"
 #include "widgets/VehicleControlsView.h"
 
+#include <QCheckBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -314,6 +317,60 @@ private slots:
 
     // With Cycle on, every view goes from one moment to the next: each
     // camera's pictures come from its own files in turn.
+    // A clip of a moment of three cameras with the cabin large: the dialog
+    // offers each camera in the order of the views, and the clip shows the
+    // cabin large and the front and the rear along its foot, in step.
+    void aClipShowsTheCameraThePlayerShowsLarge()
+    {
+        auto dlg = Play(threeChannel_);
+        QVERIFY(WaitFor([&] { return dlg->MainPlayer().GetState() == Running && dlg->TrackReady() && dlg->BackgroundReads() == 0; }));
+        QTest::keyClick(dlg.get(), Qt::Key_3);
+        QCOMPARE(dlg->LargeCamera(), 2);
+        QTest::keyClick(dlg.get(), Qt::Key_Space);
+        QVERIFY(WaitFor([&] { return dlg->MainPlayer().GetState() == Paused; }));
+        const auto markAt = [&](double seconds, Qt::Key key) {
+            dlg->SeekPairBy(seconds - dlg->MainPlayer().GetPosition());
+            QVERIFY(WaitFor([&] { return !dlg->MainPlayer().SeekPending() && std::abs(dlg->MainPlayer().GetPosition() - seconds) < 0.02; }));
+            QTest::keyClick(dlg.get(), key);
+        };
+        markAt(1, Qt::Key_I);
+        markAt(2, Qt::Key_O);
+        const QString clip = dir_.filePath("three.mp4");
+        std::vector<CameraPlace> shown;
+        QStringList ticks;
+        dlg->SetClipDialogHook([&](ClipDialog& dialog) {
+            for (QCheckBox* tick : dialog.findChildren<QCheckBox*>())  // in the order they were made
+                if (tick->objectName().startsWith("camera-") && tick->isChecked())
+                    ticks << tick->objectName().mid(7);
+            for (const char* overlay : {"time", "speed", "position", "g", "route"})
+                dialog.findChild<QCheckBox*>(overlay)->setChecked(false);
+            dialog.OutputEdit()->setText(clip);
+            shown = dialog.Request().shown;
+            return true;
+        });
+        QSignalSpy finished(dlg.get(), &CPlayerDlg::clipFinished);
+        dlg->SaveClip();
+        QVERIFY(WaitFor([&] { return finished.size() == 1; }, 60000));
+        QCOMPARE(finished.at(0).at(1).toBool(), true);
+        QCOMPARE(ticks.size(), 3);
+        QCOMPARE(ticks.front(), QString("cabin"));
+        QVERIFY(ticks.contains("front") && ticks.contains("rear"));
+        QCOMPARE(shown.size(), std::size_t{3});
+        QCOMPARE(shown.front(), CameraPlace::Interior);
+        // 192x144 each: the cabin large; the other two a third of its width
+        // (64x48) along its foot, 4 px from the edges and each other.
+        const QImage first = ReferenceFrame(clip, 0, dir_.filePath("three.png"));
+        QCOMPARE(first.size(), QSize(192, 144));
+        const int large = FrameNumberShown(first, QRect(0, 0, 192, 144));
+        QCOMPARE(large / kCameraNumbers, 2);
+        QVERIFY2(std::abs(large % kCameraNumbers - 30) <= 1, qPrintable(QString::number(large)));
+        std::vector<int> small;
+        for (const QRect inset : {QRect(124, 92, 64, 48), QRect(56, 92, 64, 48)})
+            small.push_back(FrameNumberShown(first, inset) / kCameraNumbers);
+        std::sort(small.begin(), small.end());
+        QCOMPARE(small, std::vector<int>({0, 1}));
+    }
+
     void playThroughTakesEveryCameraAlong()
     {
         QTemporaryDir folder;
