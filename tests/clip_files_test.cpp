@@ -196,6 +196,34 @@ TEST_F(ClipFiles, BothCamerasAcrossTheCutHoldExactlyThePicturesBetweenTheMarks)
     EXPECT_EQ(DecodeErrors(clip), "");
 }
 
+// A folder stands for its recordings and those in the folders below it, in
+// time order, as for events; a folder without any makes nothing.
+TEST_F(ClipFiles, AFolderIsTakenAsTheRecordingsInAndBelowIt)
+{
+    const std::string drive = *work_ + "/drive", below = drive + "/100MEDIA", empty = *work_ + "/empty";
+    fs::create_directories(below);
+    fs::create_directories(empty);
+    for (const char* name : {"A_F.MP4", "A_R.MP4"})
+        fs::copy_file(*fixtures_ + "/" + name, drive + "/" + name);
+    for (const char* name : {"B_F.MP4", "B_R.MP4"})
+        fs::copy_file(*fixtures_ + "/" + name, below + "/" + name);
+    const std::string clip = out_ + ".mp4";
+    const CommandResult made = RunSaying(Dashtrack("clip --from 15 --to 25 --no-audio --cameras both --output " + Quote(clip) +
+                                                   " " + Quote(drive)));
+    ASSERT_EQ(made.status, 0) << made.out;
+    const std::vector<Picture> pictures = Pictures(clip, {0, 299}, 640, 360);
+    ASSERT_EQ(pictures.size(), 2u);
+    EXPECT_EQ(FrameNumber(pictures[0], {0, 0, 640, 360}), 15 * kRate);
+    EXPECT_EQ(FrameNumber(pictures[1], {0, 0, 640, 360}), 15 * kRate + 299);
+    RemoveClip();
+    const CommandResult none = RunSaying(Dashtrack("clip --from 1 --to 2 --output " + Quote(clip) + " " + Quote(empty)));
+    EXPECT_EQ(none.status, 1);
+    EXPECT_NE(none.out.find("no recordings"), std::string::npos) << none.out;
+    EXPECT_FALSE(fs::exists(clip));
+    fs::remove_all(drive);
+    fs::remove_all(empty);
+}
+
 TEST_F(ClipFiles, LayoutsPutEachCameraInItsPlace)
 {
     struct Case {

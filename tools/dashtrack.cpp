@@ -363,7 +363,16 @@ int Run(int argc, char** argv)
     }
     if (argc >= 2 && std::string(argv[1]) == "clip") {
         ClipCommand command;
-        return ParseClip(argc, argv, command) ? RunClip(command) : Usage();
+        if (!ParseClip(argc, argv, command))
+            return Usage();
+        // Folders as events takes them: their recordings and those below.
+        std::string unreadable;
+        command.paths = DistinctRecordings(command.paths, unreadable, true);
+        if (!unreadable.empty()) {
+            std::fprintf(stderr, "dashtrack: %s\n", unreadable.c_str());
+            return kExitUnreadable;
+        }
+        return RunClip(command);
     }
     if (argc >= 2 && std::string(argv[1]) == "export") {
         ExportRequest request;

@@ -243,6 +243,10 @@ int Report(const ClipCommand& command, const ClipResult& result)
 
 int RunClip(ClipCommand& command)
 {
+    if (command.paths.empty()) {
+        std::fprintf(stderr, "dashtrack: no recordings in the paths given\n");
+        return kExitFailed;
+    }
     SilenceMediaLibraries();
     std::vector<RecordingSpan> spans;
     for (const std::string& path : command.paths)
