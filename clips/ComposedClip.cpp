@@ -48,15 +48,22 @@ private:
         if (!main_.NextTime())
             return Fail(main_.Error().empty() ? "no pictures between the marks" : main_.Error());
         // A camera that recorded nothing here is left out.
-        others_.erase(std::remove_if(others_.begin(), others_.end(), [](CameraFrames& other) { return !other.NextTime(); }),
-                      others_.end());
+        places_ = {shown_.front()};
+        std::vector<CameraFrames> recorded;
+        for (std::size_t k = 0; k < others_.size(); ++k) {
+            if (others_[k].NextTime()) {
+                recorded.push_back(std::move(others_[k]));
+                places_.push_back(shown_[k + 1]);
+            }
+        }
+        others_ = std::move(recorded);
         std::vector<SourcePictures> cameras{{{main_.Width(), main_.Height()}, main_.Format()}};
         std::vector<PictureSize> otherSizes;
         for (const CameraFrames& other : others_) {
             cameras.push_back({{other.Width(), other.Height()}, other.Format()});
             otherSizes.push_back(cameras.back().size);
         }
-        placement_ = PlacePictures(cameras.front().size, otherSizes, request_.layout, request_.height);
+        placement_ = PlacePictures(cameras.front().size, otherSizes, request_.layout, request_.height, places_);
         std::string& error = result_.error;
         if (!composition_.Build(placement_, cameras, error))
             return false;
@@ -195,6 +202,7 @@ private:
     ClipResult result_;
     ClipData data_;
     std::vector<CameraPlace> shown_;  // the main camera's place first
+    std::vector<CameraPlace> places_;  // of the cameras composed: the main one's, then each other's
     CameraFrames main_;
     std::vector<CameraFrames> others_;
     double picturesEnd_ = 0;  // the end of the main camera's last picture in the clip

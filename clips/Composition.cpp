@@ -7,6 +7,8 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -50,6 +52,15 @@ void PlaceAlongTheFoot(Placement& p, const std::vector<PictureSize>& others)
     }
 }
 
+// A camera's picture fitted into a cell, centred.
+Inset InCell(PictureSize source, PictureSize cell, int column, int row)
+{
+    PictureSize size = ScaledToHeight(source, cell.height);
+    if (size.width > cell.width)
+        size = ScaledToWidth(source, cell.width);
+    return {size, column * cell.width + (cell.width - size.width) / 2, row * cell.height + (cell.height - size.height) / 2};
+}
+
 // Every camera in a cell of its own, the main one first, as the player's
 // grid: two columns for up to four cameras, three for more. A cell is the
 // main picture's shape; another camera's picture is fitted into it, centred.
@@ -62,21 +73,63 @@ Placement PlaceInAGrid(PictureSize main, const std::vector<PictureSize>& others,
     p.large = ScaledToHeight(main, Even(height > 0 ? height / double(rows) : TallestOf(main, others)));
     p.clip = {p.large.width * columns, p.large.height * rows};
     p.margin = Even(p.large.height / 40.0);
-    for (int k = 1; k < count; ++k) {
-        const PictureSize other = others[static_cast<std::size_t>(k - 1)];
-        PictureSize size = ScaledToHeight(other, p.large.height);
-        if (size.width > p.large.width)
-            size = ScaledToWidth(other, p.large.width);
-        const int cellX = (k % columns) * p.large.width, cellY = (k / columns) * p.large.height;
-        p.others.push_back({size, cellX + (p.large.width - size.width) / 2, cellY + (p.large.height - size.height) / 2});
+    for (int k = 1; k < count; ++k)
+        p.others.push_back(InCell(others[static_cast<std::size_t>(k - 1)], p.large, k % columns, k / columns));
+    return p;
+}
+
+bool IsSideCamera(CameraPlace place)
+{
+    return place == CameraPlace::LeftRepeater || place == CameraPlace::RightRepeater || place == CameraPlace::LeftPillar ||
+           place == CameraPlace::RightPillar;
+}
+
+// The car's own arrangement, three columns by two rows, as seen from the
+// driver's seat: the pillars either side of the front above, the repeaters
+// either side of the back below. A camera of no such cell (a cabin) takes
+// the first one free.
+Placement PlaceAsTheCar(PictureSize main, const std::vector<PictureSize>& others, int height,
+                        const std::vector<CameraPlace>& places)
+{
+    const std::map<CameraPlace, std::pair<int, int>> kCells = {
+        {CameraPlace::LeftPillar, {0, 0}},    {CameraPlace::Front, {1, 0}}, {CameraPlace::RightPillar, {2, 0}},
+        {CameraPlace::LeftRepeater, {0, 1}}, {CameraPlace::Rear, {1, 1}},  {CameraPlace::RightRepeater, {2, 1}}};
+    std::set<std::pair<int, int>> taken;
+    for (const CameraPlace place : places)
+        if (const auto cell = kCells.find(place); cell != kCells.end())
+            taken.insert(cell->second);
+    const auto cellOf = [&](CameraPlace place) {
+        if (const auto cell = kCells.find(place); cell != kCells.end())
+            return cell->second;
+        for (int k = 0; k < 6; ++k)
+            if (taken.insert({k % 3, k / 3}).second)
+                return std::pair{k % 3, k / 3};
+        return std::pair{0, 0};
+    };
+    Placement p;
+    const PictureSize cell = ScaledToHeight(main, Even(height > 0 ? height / 2.0 : TallestOf(main, others)));
+    p.clip = {cell.width * 3, cell.height * 2};
+    p.margin = Even(cell.height / 40.0);
+    const auto [column, row] = cellOf(places.front());
+    const Inset large = InCell(main, cell, column, row);
+    p.large = large.size;
+    p.largeX = large.x;
+    p.largeY = large.y;
+    for (std::size_t k = 0; k < others.size(); ++k) {
+        const auto [c, r] = cellOf(places[k + 1]);
+        p.others.push_back(InCell(others[k], cell, c, r));
     }
     return p;
 }
 
 }  // namespace
 
-Placement PlacePictures(PictureSize main, const std::vector<PictureSize>& others, ClipLayout layout, int height)
+Placement PlacePictures(PictureSize main, const std::vector<PictureSize>& others, ClipLayout layout, int height,
+                        const std::vector<CameraPlace>& places)
 {
+    if (layout == ClipLayout::Grid && places.size() == others.size() + 1 &&
+        std::any_of(places.begin(), places.end(), IsSideCamera))
+        return PlaceAsTheCar(main, others, height, places);
     if (layout == ClipLayout::Grid && !others.empty())
         return PlaceInAGrid(main, others, height);
     Placement p;
@@ -125,7 +178,7 @@ std::string GraphText(const Placement& p)
 {
     std::string text = "[in0]scale=" + Size(p.large) + ",format=yuv420p";
     if (p.clip.width != p.large.width || p.clip.height != p.large.height)
-        text += ",pad=" + Size(p.clip) + ":0:0:black";
+        text += ",pad=" + Size(p.clip) + ":" + std::to_string(p.largeX) + ":" + std::to_string(p.largeY) + ":black";
     for (std::size_t k = 1; k <= p.others.size(); ++k) {
         const Inset& inset = p.others[k - 1];
         const std::string n = std::to_string(k);

@@ -27,15 +27,18 @@ struct Inset {
 
 struct Placement {
     PictureSize clip;      // the whole picture
-    PictureSize large;     // the main camera's, at (0, 0)
+    PictureSize large;     // the main camera's, at (largeX, largeY)
+    int largeX = 0, largeY = 0;
     std::vector<Inset> others;  // the other cameras', in the order given
     int margin = 0;        // between the edges and what is drawn in
 };
 
 // Where the pictures go: `main` is the large picture's source size, `others`
 // the other cameras', `height` the large picture's (0: the tallest
-// camera's; in a grid, the grid's).
-Placement PlacePictures(PictureSize main, const std::vector<PictureSize>& others, ClipLayout layout, int height);
+// camera's; in a grid, the grid's). `places`: the cameras' places, the main
+// one's first; a grid of a car's side cameras follows the car.
+Placement PlacePictures(PictureSize main, const std::vector<PictureSize>& others, ClipLayout layout, int height,
+                        const std::vector<CameraPlace>& places = {});
 
 // A camera's pictures as they come from its decoder.
 struct SourcePictures {

@@ -12,11 +12,12 @@ RouteBox PlaceRouteBox(const Placement& p)
     // Above the small pictures laid over the large one under it.
     int foot = p.large.height;
     for (const Inset& inset : p.others)
-        if (inset.Over(p.large) && inset.x < box.x + box.size && inset.x + inset.size.width > box.x)
+        if (p.largeX == 0 && p.largeY == 0 && inset.Over(p.large) && inset.x < box.x + box.size &&
+            inset.x + inset.size.width > box.x)
             foot = std::min(foot, inset.y);
     box.y = foot - box.size - p.margin;
-    box.x = std::max(0, box.x);
-    box.y = std::max(0, box.y);
+    box.x = std::max(0, box.x) + p.largeX;
+    box.y = std::max(0, box.y) + p.largeY;
     return box;
 }
 

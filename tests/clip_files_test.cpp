@@ -26,6 +26,8 @@ namespace {
 constexpr long kStart = 1778746500;  // 2026-05-14 08:15:00 UTC, the first recording's start
 constexpr int kRate = 30;            // mkrec's pictures a second
 const std::string kFrontSize = "640x360", kRearSize = "320x180";
+// A car's cameras as its files name them, in the order their pictures are numbered.
+const std::vector<std::string> kCarCameras = {"front", "back", "left_repeater", "right_repeater", "left_pillar", "right_pillar"};
 
 std::string WithoutSpaces(std::string text)
 {
@@ -117,6 +119,13 @@ protected:
         made = made && Execute(Mkrec("mov " + Quote(folder + "/C_F.MP4") + " --layout freegps --video " + Quote(threeFront) +
                                      " --route " + Quote(route) + " --seconds 6 --start " + std::to_string(kStart))).status == 0;
         fs::remove(threeFront);
+        // A car's six cameras, 3 s of 320x180 each, camera k's pictures numbered from k * 1000.
+        const std::string car = folder + "/TeslaCam/SavedClips/2026-05-14_08-15-00";
+        fs::create_directories(car);
+        for (std::size_t k = 0; k < kCarCameras.size(); ++k)
+            made = made && Execute(Mkrec("video " + Quote(car + "/2026-05-14_08-15-00-" + kCarCameras[k] + ".mp4") +
+                                         " --seconds 3 --size 320x180 --scene " + std::to_string(k % 4) + " --first-frame " +
+                                         std::to_string(k * 1000))).status == 0;
         const std::string avi = folder + "/mjpeg.avi", hevc = folder + "/hevc.mov";
         made = made && Execute(Mkrec("video " + Quote(avi) + " --seconds 6 --size 320x240 --frame-numbers")).status == 0;
         made = made && Execute(Mkrec("avi " + Quote(folder + "/OTHER.AVI") + " --video " + Quote(avi) + " --route " +
@@ -319,6 +328,36 @@ TEST_F(ClipFiles, EachCameraOfAThreeCameraMomentInItsPlace)
                 EXPECT_GT(distanceFrom(picture), 2 * fromOwn + 10) << c.options << " " << name << " not " << other;
             }
         }
+        RemoveClip();
+    }
+}
+
+// A grid of a car's side cameras follows the car, three cells by two, as
+// seen from the driver's seat: the pillars either side of the front above,
+// the repeaters either side of the back below; a camera left out leaves its
+// cell black, and the large one keeps its own cell.
+TEST_F(ClipFiles, ACarsCamerasInAGridFollowTheCar)
+{
+    struct Case {
+        std::string cameras;
+        std::vector<std::pair<int, Region>> cells;  // the camera (its number in kCarCameras), where it shows
+    };
+    const Case cases[] = {
+        {"all", {{4, {0, 0, 320, 180}}, {0, {320, 0, 320, 180}}, {5, {640, 0, 320, 180}},
+                 {2, {0, 180, 320, 180}}, {1, {320, 180, 320, 180}}, {3, {640, 180, 320, 180}}}},
+        {"left_repeater,front", {{2, {0, 180, 320, 180}}, {0, {320, 0, 320, 180}}}},
+    };
+    const std::string front = *fixtures_ + "/TeslaCam/SavedClips/2026-05-14_08-15-00/2026-05-14_08-15-00-front.mp4";
+    for (const Case& c : cases) {
+        const std::string clip = out_ + ".mp4";
+        const CommandResult made = RunSaying(Dashtrack("clip --from 2 --to 2.5 --no-audio --layout grid --cameras " + c.cameras +
+                                                       " --output " + Quote(clip) + " " + Quote(front)));
+        ASSERT_EQ(made.status, 0) << c.cameras << ": " << made.out;
+        EXPECT_EQ(Probe(clip, "stream=width,height"), "width=960\nheight=360\n") << c.cameras;
+        const std::vector<Picture> first = Pictures(clip, {0}, 960, 360);
+        ASSERT_EQ(first.size(), 1u) << c.cameras;
+        for (const auto& [camera, cell] : c.cells)
+            EXPECT_NEAR(FrameNumber(first[0], cell), camera * 1000 + 2 * kRate, camera == 0 ? 0 : 1) << c.cameras << " " << camera;
         RemoveClip();
     }
 }
