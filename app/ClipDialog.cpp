@@ -107,7 +107,7 @@ ClipDialog::ClipDialog(const ClipRequest& proposal, std::vector<CameraChoice> ca
     connect(buttons, &QDialogButtonBox::rejected, this, &ClipDialog::reject);
     column->addWidget(buttons);
     ShowChoices(proposal_);
-    for (QCheckBox* box : {time_, speed_, position_, g_, route_, sound_})
+    for (QCheckBox* box : {time_, speed_, position_, g_, route_, controls_, sound_})
         connect(box, &QCheckBox::toggled, this, &ClipDialog::FollowChoices);
     for (QComboBox* box : {layout_, zone_, quality_, size_})
         connect(box, &QComboBox::currentIndexChanged, this, &ClipDialog::FollowChoices);
@@ -187,7 +187,9 @@ QWidget* ClipDialog::MakeOverlays()
     g_->setObjectName("g");
     route_ = new QCheckBox(tr("Route of the clip, drawn from the track"), box);
     route_->setObjectName("route");
-    for (QCheckBox* check : {speed_, position_, g_, route_})
+    controls_ = new QCheckBox(tr("The car's controls, where it writes them"), box);
+    controls_->setObjectName("controls");
+    for (QCheckBox* check : {speed_, position_, g_, route_, controls_})
         grid->addWidget(check);
     return box;
 }
@@ -218,6 +220,7 @@ void ClipDialog::ShowChoices(const ClipRequest& c)
     position_->setChecked(c.overlays.position);
     g_->setChecked(c.overlays.g);
     route_->setChecked(c.overlays.route);
+    controls_->setChecked(c.overlays.controls);
     sound_->setChecked(c.sound);
     quality_->setCurrentIndex(QualityIndex(c.quality));
     size_->setCurrentIndex(std::max(0, size_->findData(c.height)));
@@ -247,6 +250,7 @@ ClipRequest ClipDialog::Request() const
     r.overlays.position = position_->isChecked();
     r.overlays.g = g_->isChecked();
     r.overlays.route = route_->isChecked();
+    r.overlays.controls = controls_->isChecked();
     r.sound = sound_->isChecked();
     r.quality = quality_->currentData().toInt();
     r.height = size_->currentData().toInt();

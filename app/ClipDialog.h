@@ -63,6 +63,7 @@ private:
     QCheckBox* position_ = nullptr;
     QCheckBox* g_ = nullptr;
     QCheckBox* route_ = nullptr;
+    QCheckBox* controls_ = nullptr;
     QCheckBox* sound_ = nullptr;
     QComboBox* quality_ = nullptr;
     QComboBox* size_ = nullptr;

@@ -131,6 +131,7 @@ ClipRequest PlayerSettings::ClipChoices() const
     o.position = settings_.value("clip/position", o.position).toBool();
     o.g = settings_.value("clip/g", o.g).toBool();
     o.route = settings_.value("clip/route", o.route).toBool();
+    o.controls = settings_.value("clip/controls", o.controls).toBool();
     c.sound = settings_.value("clip/sound", c.sound).toBool();
     c.quality = std::clamp(settings_.value("clip/quality", c.quality).toInt(), 0, 51);
     c.height = settings_.value("clip/height", c.height).toInt();
@@ -149,6 +150,7 @@ void PlayerSettings::SetClipChoices(const ClipRequest& c)
     settings_.setValue("clip/position", c.overlays.position);
     settings_.setValue("clip/g", c.overlays.g);
     settings_.setValue("clip/route", c.overlays.route);
+    settings_.setValue("clip/controls", c.overlays.controls);
     settings_.setValue("clip/sound", c.sound);
     settings_.setValue("clip/quality", c.quality);
     settings_.setValue("clip/height", c.height);

@@ -19,10 +19,11 @@ struct ClipOverlays {
     bool position = true;  // degrees
     bool g = false;        // the G-sensor's three values
     bool route = true;     // the clip's route, drawn from the track
+    bool controls = false;  // the car's controls, where the track carries them
     bool localTime = false;  // the time in the machine's time zone, else UTC
     bool mph = false;        // the speed in mph, else km/h
 
-    bool Any() const { return time || speed || position || g || route; }
+    bool Any() const { return time || speed || position || g || route || controls; }
 };
 
 // The part of one recording (and its other cameras' files) a clip takes,

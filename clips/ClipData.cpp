@@ -59,6 +59,17 @@ const ExportPoint* ClipData::PointAt(double clipSeconds) const
     return &piece->points[static_cast<std::size_t>(slot)];
 }
 
+VehicleControls ClipData::ControlsAt(double clipSeconds) const
+{
+    const Piece* piece = PieceAt(clipSeconds);
+    if (!piece)
+        return {};
+    const double slot = std::floor((piece->from + clipSeconds - piece->clipStart) * 10 + 1e-6);
+    if (slot < 0 || slot >= static_cast<double>(piece->recording.track.size()))
+        return {};
+    return piece->recording.track[static_cast<std::size_t>(slot)].controls;
+}
+
 std::optional<ClipPlace> ClipData::FirstFix() const
 {
     for (const auto& [when, place] : Route())
@@ -123,6 +134,9 @@ std::string ClipData::TextAt(double clipSeconds, const ClipOverlays& overlays) c
                 : std::string("no GPS fix"));
     if (overlays.g && point)
         add(Format("G  x %+.2f  y %+.2f  z %+.2f", point->gx, point->gy, point->gz));
+    if (const VehicleControls controls = ControlsAt(clipSeconds); overlays.controls && controls.known)
+        add(Format("gear %s", GearName(controls.gear)) +
+            (controls.assist == DriverAssist::None ? std::string() : std::string("  ") + DriverAssistName(controls.assist)));
     return lines;
 }
 

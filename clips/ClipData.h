@@ -28,6 +28,9 @@ public:
     // The fixes along the clip with their time in it, in order.
     std::vector<std::pair<double, ClipPlace>> Route() const;
 
+    // The car's controls under the picture `clipSeconds` into the clip; not
+    // known where the track carries none.
+    VehicleControls ControlsAt(double clipSeconds) const;
     // The overlay's lines for the picture `clipSeconds` into the clip.
     std::string TextAt(double clipSeconds, const ClipOverlays& overlays) const;
 

@@ -3,6 +3,7 @@
 #include "CameraFrames.h"
 #include "ClipData.h"
 #include "Composition.h"
+#include "ControlsOverlay.h"
 #include "RouteOverlay.h"
 #include "SoundTrack.h"
 #include "TextOverlay.h"
@@ -68,10 +69,12 @@ private:
         if (!composition_.Build(placement_, cameras, error))
             return false;
         const ClipOverlays& o = request_.overlays;
-        if ((o.time || o.speed || o.position || o.g) && !(text_.emplace().Build(placement_, error)))
+        if ((o.time || o.speed || o.position || o.g || o.controls) && !(text_.emplace().Build(placement_, error)))
             return false;
         if (o.route)
             route_.emplace(data_.Route(), PlaceRouteBox(placement_));
+        if (o.controls)
+            controls_.emplace(PlaceControlsBox(placement_));
         if (!output_.Open(request_.output, error) ||
             !encoder_.Open(placement_.clip, main_.FrameRate(), request_.quality, output_, error))
             return false;
@@ -167,6 +170,11 @@ private:
                 return Fail("out of memory");
             route_->Draw(frame.get(), at);
         }
+        if (const VehicleControls controls = controls_ ? data_.ControlsAt(at) : VehicleControls{}; controls.known) {
+            if (av_frame_make_writable(frame.get()) < 0)
+                return Fail("out of memory");
+            controls_->Draw(frame.get(), controls);
+        }
         if (!encoder_.Encode(frame.get(), output_, result_.error))
             return false;
         if (sound_ && !sound_->WriteUntil(at + kSoundLead, output_, result_.error))
@@ -210,6 +218,7 @@ private:
     Composition composition_;
     std::optional<TextOverlay> text_;
     std::optional<RouteOverlay> route_;
+    std::optional<ControlsOverlay> controls_;
     std::optional<SoundTrack> sound_;
     ClipOutput output_;
     VideoEncoder encoder_;

@@ -1,5 +1,7 @@
 #include "RouteOverlay.h"
 
+#include "YuvDrawing.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -52,53 +54,8 @@ std::pair<double, double> RouteOverlay::PixelOf(const ClipPlace& place) const
 
 namespace {
 
-struct Colour {
-    uint8_t y, u, v;
-};
-constexpr Colour kLine{235, 128, 128};   // white
-constexpr Colour kCar{81, 90, 240};      // red
-
-// The square darkened and its colour taken out, so the route reads over any picture.
-void Dim(AVFrame* f, const RouteBox& box)
-{
-    const int right = std::min(f->width, box.x + box.size), bottom = std::min(f->height, box.y + box.size);
-    for (int y = box.y; y < bottom; ++y)
-        for (int x = box.x; x < right; ++x) {
-            uint8_t& luma = f->data[0][y * f->linesize[0] + x];
-            luma = static_cast<uint8_t>(16 + (luma - 16) / 3);
-        }
-    for (int y = box.y / 2; y < bottom / 2; ++y)
-        for (int x = box.x / 2; x < right / 2; ++x)
-            for (int plane = 1; plane <= 2; ++plane) {
-                uint8_t& chroma = f->data[plane][y * f->linesize[plane] + x];
-                chroma = 128;
-            }
-}
-
-// A round dot of `radius`; chroma in the 2x2 blocks it covers.
-void Dot(AVFrame* f, double cx, double cy, double radius, Colour c)
-{
-    const int x0 = static_cast<int>(std::floor(cx - radius)), x1 = static_cast<int>(std::ceil(cx + radius));
-    const int y0 = static_cast<int>(std::floor(cy - radius)), y1 = static_cast<int>(std::ceil(cy + radius));
-    for (int y = std::max(0, y0); y <= std::min(f->height - 1, y1); ++y)
-        for (int x = std::max(0, x0); x <= std::min(f->width - 1, x1); ++x) {
-            if ((x - cx) * (x - cx) + (y - cy) * (y - cy) > radius * radius)
-                continue;
-            f->data[0][y * f->linesize[0] + x] = c.y;
-            f->data[1][(y / 2) * f->linesize[1] + x / 2] = c.u;
-            f->data[2][(y / 2) * f->linesize[2] + x / 2] = c.v;
-        }
-}
-
-void Line(AVFrame* f, std::pair<double, double> a, std::pair<double, double> b, double width, Colour c)
-{
-    const double length = std::hypot(b.first - a.first, b.second - a.second);
-    const int steps = std::max(1, static_cast<int>(std::ceil(length)));
-    for (int i = 0; i <= steps; ++i) {
-        const double t = static_cast<double>(i) / steps;
-        Dot(f, a.first + (b.first - a.first) * t, a.second + (b.second - a.second) * t, width / 2, c);
-    }
-}
+constexpr YuvColour kLine{235, 128, 128};  // white
+constexpr YuvColour kCar{81, 90, 240};     // red
 
 }  // namespace
 
@@ -106,7 +63,7 @@ void RouteOverlay::Draw(AVFrame* frame, double clipSeconds) const
 {
     if (points_.empty())
         return;
-    Dim(frame, box_);
+    Dim(frame, box_.x, box_.y, box_.size, box_.size);
     const double width = std::max(2.0, box_.size / 40.0);
     for (std::size_t i = 1; i < points_.size(); ++i)
         Line(frame, points_[i - 1], points_[i], width, kLine);

@@ -15,8 +15,10 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <regex>
+#include <sstream>
 #include <tuple>
 
 namespace fs = std::filesystem;
@@ -360,6 +362,73 @@ TEST_F(ClipFiles, ACarsCamerasInAGridFollowTheCar)
             EXPECT_NEAR(FrameNumber(first[0], cell), camera * 1000 + 2 * kRate, camera == 0 ? 0 : 1) << c.cameras << " " << camera;
         RemoveClip();
     }
+}
+
+// The car's controls drawn in as the player draws them: at 2 s it drives
+// straight on, at 4 s it turns hard right and brakes (the route below says
+// so). The wheel's lower spoke and the brake bar are read back from the
+// pixels where the column's geometry puts them, for the steering angle and
+// the brake the recording's track holds at those moments.
+TEST_F(ClipFiles, TheCarsControlsAreDrawnWhereThePlayerDrawsThem)
+{
+    const std::string folder = *work_ + "/controls";
+    fs::create_directories(folder);
+    {
+        std::ofstream route(folder + "/route.csv");
+        route << "fix,latitude,longitude,knots,course,gx,gy,gz\n";
+        const double knots[] = {20, 20, 20, 20, 20, 14, 14, 14}, course[] = {20, 20, 20, 20, 20, 29, 29, 29};
+        for (int k = 0; k < 8; ++k)
+            route << "1," << 48.137 + k * 0.0001 << "," << 11.576 + k * 0.00005 << "," << knots[k] << "," << course[k] << ",0,0,1\n";
+    }
+    ASSERT_EQ(Execute(Mkrec("tesla " + Quote(folder) + " --seconds 6 --size 320x240 --fps 30 --route " + Quote(folder + "/route.csv"))).status, 0);
+    const std::string front = folder + "/TeslaCam/RecentClips/2026-05-14_08-15-00-front.mp4";
+    ASSERT_TRUE(fs::exists(front));
+    // The steering (degrees) and the brake of each slot, as dashtrack slots prints them.
+    struct Controls {
+        double steering = 0;
+        bool brake = false;
+    };
+    std::vector<Controls> slots;
+    std::istringstream csv(Execute(Dashtrack("slots " + Quote(front))).out);
+    std::string line;
+    std::getline(csv, line);
+    while (std::getline(csv, line)) {
+        std::vector<std::string> f;
+        std::istringstream fields(line);
+        for (std::string v; std::getline(fields, v, ',');)
+            f.push_back(v);
+        ASSERT_GE(f.size(), 14u) << line;
+        slots.push_back({std::stod(f[11]), f[13] == "1"});
+    }
+    ASSERT_GT(slots.size(), 40u);
+    const std::string clip = out_ + ".mp4";
+    const CommandResult made = RunSaying(Dashtrack("clip --from 2 --to 5 --no-audio --cameras front --overlay controls --output " +
+                                                   Quote(clip) + " " + Quote(front)));
+    ASSERT_EQ(made.status, 0) << made.out;
+    const std::vector<Picture> pictures = Pictures(clip, {0, 60}, 320, 240);
+    ASSERT_EQ(pictures.size(), 2u);
+    // The player's column is 36 x 130; here a third of 240 lines tall, at the
+    // top right 6 px (a fortieth of the height) from the edges.
+    const double scale = 240 / 3.0 / 130;
+    const int left = 320 - static_cast<int>(36 * scale) - 6, top = 6;
+    const double cx = left + 18 * scale, cy = top + 54 * scale, radius = 13 * scale;
+    for (const auto& [picture, slot] : {std::pair{pictures[0], 20}, std::pair{pictures[1], 40}}) {
+        const Controls& at = slots[static_cast<std::size_t>(slot)];
+        const double turn = at.steering * M_PI / 180;
+        // The lower spoke points down, turned clockwise by the wheel's angle; nothing points the other way.
+        const double dx = -std::sin(turn) * 0.6 * radius, dy = std::cos(turn) * 0.6 * radius;
+        EXPECT_GT(picture.Grey(static_cast<int>(std::lround(cx + dx)), static_cast<int>(std::lround(cy + dy))), 140)
+            << "spoke at slot " << slot << ", " << at.steering << "°";
+        EXPECT_LT(picture.Grey(static_cast<int>(std::lround(cx - dx)), static_cast<int>(std::lround(cy - dy))), 110)
+            << "no spoke at slot " << slot << ", " << at.steering << "°";
+        // The brake bar, right of the wheel's foot: red when braking, dark grey when not.
+        const unsigned char* bar = picture.At(left + static_cast<int>(25 * scale), top + static_cast<int>(91 * scale));
+        EXPECT_EQ(bar[0] > 170 && bar[1] < 120, at.brake) << "brake at slot " << slot << ": " << int(bar[0]) << "," << int(bar[1]);
+    }
+    EXPECT_EQ(slots[20].steering, 0);
+    EXPECT_GT(std::fabs(slots[40].steering), 30);
+    EXPECT_TRUE(slots[40].brake);
+    fs::remove_all(folder);
 }
 
 TEST_F(ClipFiles, OverlayTextReadsBackAsTheTrackSaysIt)

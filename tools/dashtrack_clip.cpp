@@ -23,12 +23,12 @@ constexpr int kExitUsage = 64;
 
 bool ParseOverlays(const std::string& list, ClipOverlays& overlays)
 {
-    overlays = ClipOverlays{false, false, false, false, false, overlays.localTime, overlays.mph};
+    overlays = ClipOverlays{false, false, false, false, false, false, overlays.localTime, overlays.mph};
     std::stringstream items(list);
     for (std::string item; std::getline(items, item, ',');) {
         static const std::map<std::string, bool ClipOverlays::*> kNames = {
             {"time", &ClipOverlays::time}, {"speed", &ClipOverlays::speed}, {"position", &ClipOverlays::position},
-            {"g", &ClipOverlays::g}, {"route", &ClipOverlays::route}};
+            {"g", &ClipOverlays::g}, {"route", &ClipOverlays::route}, {"controls", &ClipOverlays::controls}};
         const auto named = kNames.find(item);
         if (named == kNames.end())
             return false;
@@ -108,7 +108,7 @@ bool ParseOption(const std::string& name, const std::string& value, ClipCommand&
 bool ParseClip(int argc, char** argv, ClipCommand& command)
 {
     ClipRequest& r = command.request;
-    r.overlays = ClipOverlays{false, false, false, false, false};
+    r.overlays = ClipOverlays{false, false, false, false, false, false};
     for (int i = 2; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--no-audio")

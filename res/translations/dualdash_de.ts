@@ -991,6 +991,10 @@ GPS-Koordinaten: Länge - %5  Breite - %6</translation>
         <translation>Route des Clips, aus dem Track gezeichnet</translation>
     </message>
     <message>
+        <source>The car&apos;s controls, where it writes them</source>
+        <translation>Die Bedienelemente des Autos, wo es sie aufzeichnet</translation>
+    </message>
+    <message>
         <source>Browse…</source>
         <translation>Durchsuchen…</translation>
     </message>

@@ -991,6 +991,10 @@ Coordenadas GPS: longitud - %5  latitud - %6</translation>
         <translation>Ruta del clip, trazada a partir del recorrido</translation>
     </message>
     <message>
+        <source>The car&apos;s controls, where it writes them</source>
+        <translation>Los mandos del coche, donde los graba</translation>
+    </message>
+    <message>
         <source>Browse…</source>
         <translation>Examinar…</translation>
     </message>

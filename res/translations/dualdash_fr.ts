@@ -991,6 +991,10 @@ Coordonnées GPS&#xa0;: longitude - %5  latitude - %6</translation>
         <translation>Itinéraire de l&apos;extrait, tracé d&apos;après la trace GPS</translation>
     </message>
     <message>
+        <source>The car&apos;s controls, where it writes them</source>
+        <translation>Les commandes de la voiture, là où elle les enregistre</translation>
+    </message>
+    <message>
         <source>Browse…</source>
         <translation>Parcourir…</translation>
     </message>

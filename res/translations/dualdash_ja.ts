@@ -991,6 +991,10 @@ GPS 座標: 経度 - %5  緯度 - %6</translation>
         <translation>軌跡から描いたクリップの経路</translation>
     </message>
     <message>
+        <source>The car&apos;s controls, where it writes them</source>
+        <translation>車の操作（記録する車のみ）</translation>
+    </message>
+    <message>
         <source>Browse…</source>
         <translation>参照…</translation>
     </message>

@@ -991,6 +991,10 @@ GPS 좌표: 경도 - %5  위도 - %6</translation>
         <translation>트랙에서 그린 클립 경로</translation>
     </message>
     <message>
+        <source>The car&apos;s controls, where it writes them</source>
+        <translation>차량 조작 상태 (기록하는 차량만)</translation>
+    </message>
+    <message>
         <source>Browse…</source>
         <translation>찾아보기…</translation>
     </message>

@@ -991,6 +991,10 @@ Współrzędne GPS: długość - %5  szerokość - %6</translation>
         <translation>Trasa klipu, rysowana na podstawie śladu</translation>
     </message>
     <message>
+        <source>The car&apos;s controls, where it writes them</source>
+        <translation>Elementy sterowania auta, jeśli je zapisuje</translation>
+    </message>
+    <message>
         <source>Browse…</source>
         <translation>Przeglądaj…</translation>
     </message>

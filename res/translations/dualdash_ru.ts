@@ -991,6 +991,10 @@ GPS coordinate: Longitude - %5  Latitude - %6</source>
         <translation>Маршрут клипа по данным трека</translation>
     </message>
     <message>
+        <source>The car&apos;s controls, where it writes them</source>
+        <translation>Органы управления автомобиля, если он их записывает</translation>
+    </message>
+    <message>
         <source>Browse…</source>
         <translation>Обзор…</translation>
     </message>

@@ -991,6 +991,10 @@ GPS 坐标：经度 - %5  纬度 - %6</translation>
         <translation>片段路线（根据轨迹绘制）</translation>
     </message>
     <message>
+        <source>The car&apos;s controls, where it writes them</source>
+        <translation>车辆操控（车辆记录时）</translation>
+    </message>
+    <message>
         <source>Browse…</source>
         <translation>浏览…</translation>
     </message>
