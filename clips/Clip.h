@@ -52,7 +52,12 @@ struct ClipRequest {
     // moment's first other camera.
     std::vector<CameraPlace> shown;
     ClipOverlays overlays;
-    bool sound = true;     // as recorded, or none
+    bool sound = true;     // as recorded, or none (none in a film sped up or with stops left out)
+    // A whole drive as a short film: driving `speed` times as fast (pictures
+    // dropped evenly), and standstills of over 30 s left out, each a
+    // one-second card; chapters one a recording.
+    double speed = 1;
+    bool skipStops = false;
     int quality = kVisuallyLossless;  // the H.264 encoder's constant rate factor: lower is better
     int height = 0;        // 0: the source's; else 1080 or 720 (the large picture's height)
     std::string output;    // the MP4; the GPX goes beside it with the same name

@@ -17,6 +17,7 @@ ClipData::ClipData(const std::vector<ClipPiece>& pieces)
         piece.clipStart = seconds_;
         piece.from = p.from;
         piece.to = p.to;
+        piece.path = p.front;
         piece.recording = ReadRecordingTrack(p.front);
         piece.points = ExportPoints({piece.recording});
         seconds_ += p.to - p.from;
@@ -57,6 +58,38 @@ const ExportPoint* ClipData::PointAt(double clipSeconds) const
     if (slot < 0 || slot >= static_cast<double>(piece->points.size()))
         return nullptr;
     return &piece->points[static_cast<std::size_t>(slot)];
+}
+
+std::vector<std::pair<double, double>> ClipData::Standstills() const
+{
+    std::vector<std::pair<double, double>> stops;
+    double since = -1;  // the standstill under way began then; -1: none
+    double at = 0;
+    for (const Piece& piece : pieces_) {
+        const auto first = static_cast<std::size_t>(std::max(0.0, std::floor(piece.from * 10)));
+        for (std::size_t slot = first; slot < piece.points.size() && slot / 10.0 < piece.to; ++slot) {
+            at = piece.clipStart + slot / 10.0 - piece.from;
+            const ExportPoint& point = piece.points[slot];
+            const bool still = point.fix && point.speedKmh == 0;
+            if (still && since < 0)
+                since = std::max(0.0, at);
+            else if (!still && since >= 0) {
+                stops.emplace_back(since, at);
+                since = -1;
+            }
+        }
+    }
+    if (since >= 0)
+        stops.emplace_back(since, seconds_);
+    return stops;
+}
+
+std::vector<std::pair<double, std::string>> ClipData::RecordingStarts() const
+{
+    std::vector<std::pair<double, std::string>> starts;
+    for (const Piece& piece : pieces_)
+        starts.emplace_back(piece.clipStart, std::filesystem::path(piece.path).filename().string());
+    return starts;
 }
 
 VehicleControls ClipData::ControlsAt(double clipSeconds) const

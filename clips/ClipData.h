@@ -31,6 +31,10 @@ public:
     // The car's controls under the picture `clipSeconds` into the clip; not
     // known where the track carries none.
     VehicleControls ControlsAt(double clipSeconds) const;
+    // The stretches of the clip where the car stood still (a fix at 0 km/h), in order.
+    std::vector<std::pair<double, double>> Standstills() const;
+    // Where each recording begins in the clip, with its file's name.
+    std::vector<std::pair<double, std::string>> RecordingStarts() const;
     // The overlay's lines for the picture `clipSeconds` into the clip.
     std::string TextAt(double clipSeconds, const ClipOverlays& overlays) const;
 
@@ -42,6 +46,7 @@ private:
     struct Piece {
         double clipStart = 0;  // where the piece begins in the clip
         double from = 0, to = 0;
+        std::string path;
         RecordingTrack recording;
         std::vector<ExportPoint> points;  // one a slot
     };

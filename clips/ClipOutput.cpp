@@ -59,6 +59,21 @@ AVStream* ClipOutput::AddStream(const AVCodecParameters* parameters, AVRational 
     return stream;
 }
 
+void ClipOutput::AddChapter(double start, double end, const std::string& title)
+{
+    auto* chapter = static_cast<AVChapter*>(av_mallocz(sizeof(AVChapter)));
+    if (!chapter)
+        return;
+    chapter->id = muxer_->nb_chapters + 1;
+    chapter->time_base = AVRational{1, 1000};
+    chapter->start = std::llround(start * 1000);
+    chapter->end = std::llround(end * 1000);
+    av_dict_set(&chapter->metadata, "title", title.c_str(), 0);
+    int count = static_cast<int>(muxer_->nb_chapters);
+    av_dynarray_add(&muxer_->chapters, &count, chapter);
+    muxer_->nb_chapters = static_cast<unsigned>(count);
+}
+
 bool ClipOutput::Begin(double startUtc, const std::optional<ClipPlace>& place, std::string& error)
 {
     if (startUtc >= 0)

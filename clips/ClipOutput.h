@@ -26,6 +26,8 @@ public:
     bool Open(const std::string& target, std::string& error);
     // A stream for the muxer, its parameters from `codec` (of an encoder) or `parameters` (copied).
     AVStream* AddStream(const AVCodecParameters* parameters, AVRational timeBase);
+    // A chapter from `start` to `end` seconds, named; before Begin.
+    void AddChapter(double start, double end, const std::string& title);
     // The header, with the clip's creation time (UTC) and place when known, and
     // the index written before the media (faststart), so a player streams it.
     bool Begin(double startUtc, const std::optional<ClipPlace>& place, std::string& error);

@@ -32,7 +32,8 @@ std::vector<CameraPlace> ShownCameras(const ClipRequest& request)
 
 bool IsStreamCopy(const ClipRequest& request)
 {
-    return ShownCameras(request).size() == 1 && !request.overlays.Any() && request.height == 0;
+    return ShownCameras(request).size() == 1 && !request.overlays.Any() && request.height == 0 && request.speed == 1 &&
+           !request.skipStops;
 }
 
 namespace {

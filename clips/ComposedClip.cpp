@@ -1,6 +1,7 @@
 #include "ComposedClip.h"
 
 #include "CameraFrames.h"
+#include "ClipTimeline.h"
 #include "ClipData.h"
 #include "Composition.h"
 #include "ControlsOverlay.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 
 namespace {
@@ -23,7 +25,9 @@ class Composer {
 public:
     Composer(const ClipRequest& request, const ClipProgress& progress)
         : request_(request), progress_(progress), data_(request.pieces), shown_(ShownCameras(request)),
-          main_(CameraSpans(request.pieces, shown_.front()))
+          main_(CameraSpans(request.pieces, shown_.front())),
+          timeline_(data_.Seconds(), request.speed,
+                    request.skipStops ? data_.Standstills() : std::vector<std::pair<double, double>>{})
     {
         for (std::size_t k = 1; k < shown_.size(); ++k)
             others_.emplace_back(CameraSpans(request.pieces, shown_[k]));
@@ -69,7 +73,8 @@ private:
         if (!composition_.Build(placement_, cameras, error))
             return false;
         const ClipOverlays& o = request_.overlays;
-        if ((o.time || o.speed || o.position || o.g || o.controls) && !(text_.emplace().Build(placement_, error)))
+        const bool cards = !timeline_.AsRecorded();  // a parked stretch's card is text
+        if ((o.time || o.speed || o.position || o.g || o.controls || cards) && !(text_.emplace().Build(placement_, error)))
             return false;
         if (o.route)
             route_.emplace(data_.Route(), PlaceRouteBox(placement_));
@@ -78,7 +83,7 @@ private:
         if (!output_.Open(request_.output, error) ||
             !encoder_.Open(placement_.clip, main_.FrameRate(), request_.quality, output_, error))
             return false;
-        if (request_.sound) {
+        if (request_.sound && timeline_.AsRecorded()) {
             // The sound of the main camera's recording, as the player plays it.
             sound_.emplace(CameraSpans(request_.pieces, shown_.front()));
             if (!sound_->Open(output_, error)) {
@@ -87,7 +92,20 @@ private:
                     return false;
             }
         }
+        AddChapters();
         return output_.Begin(data_.StartUtc(), data_.FirstFix(), error);
+    }
+
+    // A film of a drive's recordings: a chapter each, so a player can jump between them.
+    void AddChapters()
+    {
+        const std::vector<std::pair<double, std::string>> starts = data_.RecordingStarts();
+        if (timeline_.AsRecorded() || starts.size() < 2)
+            return;
+        for (std::size_t k = 0; k < starts.size(); ++k) {
+            const double end = k + 1 < starts.size() ? starts[k + 1].first : data_.Seconds();
+            output_.AddChapter(timeline_.FilmAt(starts[k].first), timeline_.FilmAt(end), starts[k].second);
+        }
     }
 
     // Feeds the cameras' pictures in time order, so the overlays never wait
@@ -101,14 +119,21 @@ private:
             if (const std::optional<std::size_t> k = EarliestOther(ended, *m)) {
                 const int input = static_cast<int>(*k) + 1;
                 if (const std::optional<double> o = others_[*k].NextTime()) {
-                    Push(input, others_[*k].Take(), *o);
+                    FramePtr frame = others_[*k].Take();
+                    if (const std::optional<double> film = FilmPicture(input, *o))
+                        Push(input, std::move(frame), *film);
                 } else {
                     Push(input, nullptr, 0);
                     ended[*k] = true;
                 }
             } else {
                 picturesEnd_ = std::max(picturesEnd_, *m + pictureSeconds);
-                Push(0, main_.Take(), *m);
+                FramePtr frame = main_.Take();
+                if (const std::optional<double> film = FilmPicture(0, *m)) {
+                    if (!timeline_.AsRecorded())
+                        clipSecondsOf_[std::llround(*film * kClipTimeBase.den / kClipTimeBase.num)] = *m;
+                    Push(0, std::move(frame), *film);
+                }
             }
             if (!Drain())
                 return false;
@@ -118,6 +143,22 @@ private:
             if (!ended[k])
                 Push(static_cast<int>(k) + 1, nullptr, 0);
         return Drain();
+    }
+
+    // Where camera `input`'s picture at `clipSeconds` goes in the film, on
+    // the main camera's grid of pictures; nothing when a picture of that
+    // camera already stands there (the film is faster: pictures are dropped).
+    std::optional<double> FilmPicture(int input, double clipSeconds)
+    {
+        if (timeline_.AsRecorded())
+            return clipSeconds;
+        const double rate = av_q2d(main_.FrameRate());
+        const long long index = std::llround(std::floor(timeline_.FilmAt(clipSeconds) * rate + 1e-6));
+        long long& last = lastFilmPicture_.try_emplace(input, -1).first->second;
+        if (index <= last)
+            return std::nullopt;
+        last = index;
+        return index / rate;
     }
 
     // The other camera whose next picture (or end) comes first, at or before
@@ -159,9 +200,13 @@ private:
 
     bool Finish(FramePtr frame)
     {
-        const double at = static_cast<double>(frame->pts) * av_q2d(kClipTimeBase);
-        if (text_) {
-            frame = text_->Draw(std::move(frame), data_.TextAt(at, request_.overlays), result_.error);
+        const double at = ClipSecondsOf(frame->pts);
+        const ClipTimeline::Stretch& stretch = timeline_.StretchAt(at);
+        if (stretch.parked)
+            return FinishCard(std::move(frame), stretch);
+        const ClipOverlays& o = request_.overlays;
+        if (text_ && (o.time || o.speed || o.position || o.g || o.controls)) {
+            frame = text_->Draw(std::move(frame), data_.TextAt(at, o), result_.error);
             if (!frame)
                 return false;
         }
@@ -175,6 +220,36 @@ private:
                 return Fail("out of memory");
             controls_->Draw(frame.get(), controls);
         }
+        return Encode(std::move(frame), at);
+    }
+
+    // The film's picture for a stretch left out: black, with how long the car stood.
+    bool FinishCard(FramePtr frame, const ClipTimeline::Stretch& stretch)
+    {
+        if (av_frame_make_writable(frame.get()) < 0)
+            return Fail("out of memory");
+        for (int plane = 0; plane < 3; ++plane) {
+            const int rows = plane == 0 ? frame->height : (frame->height + 1) / 2;
+            for (int y = 0; y < rows; ++y)
+                std::fill_n(frame->data[plane] + y * frame->linesize[plane], frame->linesize[plane], plane == 0 ? 16 : 128);
+        }
+        frame = text_->Draw(std::move(frame), ParkedText(stretch.to - stretch.from), result_.error);
+        return frame && Encode(std::move(frame), stretch.from);
+    }
+
+    // The clip's moment of a composed picture: its own where the film is as recorded.
+    double ClipSecondsOf(int64_t pts)
+    {
+        const auto found = clipSecondsOf_.find(pts);
+        if (found == clipSecondsOf_.end())
+            return static_cast<double>(pts) * av_q2d(kClipTimeBase);
+        const double at = found->second;
+        clipSecondsOf_.erase(clipSecondsOf_.begin(), std::next(found));  // the pictures come out in order
+        return at;
+    }
+
+    bool Encode(FramePtr frame, double at)
+    {
         if (!encoder_.Encode(frame.get(), output_, result_.error))
             return false;
         if (sound_ && !sound_->WriteUntil(at + kSoundLead, output_, result_.error))
@@ -191,9 +266,10 @@ private:
         std::string& error = result_.error;
         // The clip is as long as its pictures: a recording cut short ends it
         // before the end mark, and so do its sound and its GPX.
-        result_.asked = data_.Seconds();
-        result_.seconds = std::min(picturesEnd_, result_.asked);
-        data_.EndAt(result_.seconds);
+        const double end = std::min(picturesEnd_, data_.Seconds());
+        result_.asked = timeline_.FilmAt(data_.Seconds());
+        result_.seconds = timeline_.FilmAt(end);
+        data_.EndAt(end);
         if (!encoder_.Encode(nullptr, output_, error) ||
             (sound_ && !sound_->Finish(result_.seconds, output_, error)) || !output_.Finish(request_.replace, error))
             return false;
@@ -213,6 +289,9 @@ private:
     std::vector<CameraPlace> places_;  // of the cameras composed: the main one's, then each other's
     CameraFrames main_;
     std::vector<CameraFrames> others_;
+    ClipTimeline timeline_;
+    std::map<int, long long> lastFilmPicture_;      // each camera's last picture's place on the film's grid
+    std::map<int64_t, double> clipSecondsOf_;       // a film picture's pts: the clip's moment it shows
     double picturesEnd_ = 0;  // the end of the main camera's last picture in the clip
     Placement placement_;
     Composition composition_;

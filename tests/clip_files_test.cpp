@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <iomanip>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -428,6 +429,68 @@ TEST_F(ClipFiles, TheCarsControlsAreDrawnWhereThePlayerDrawsThem)
     EXPECT_EQ(slots[20].steering, 0);
     EXPECT_GT(std::fabs(slots[40].steering), 30);
     EXPECT_TRUE(slots[40].brake);
+    fs::remove_all(folder);
+}
+
+// A ten-minute drive of ten recordings as a short film at 16x, the car
+// parked from 200 s to 320 s: 200 s of driving in 12.5 s, a one-second card
+// for the standstill, 280 s in 17.5 s; 31 s in all, a chapter a recording.
+TEST_F(ClipFiles, AWholeDriveAsAShortFilm)
+{
+    const std::string folder = *work_ + "/film";
+    fs::create_directories(folder);
+    {
+        std::ofstream route(folder + "/route.csv");
+        route << "fix,latitude,longitude,knots,course,gx,gy,gz\n";
+        double latitude = 48.137;
+        for (int second = 0; second < 600; ++second) {
+            const bool parked = second >= 200 && second < 320;
+            latitude += parked ? 0 : 0.00015;
+            route << "1," << std::setprecision(9) << latitude << ",11.576," << (parked ? 0 : 30) << ",0,0,0,1\n";
+        }
+    }
+    const std::string video = folder + "/video.mov";
+    ASSERT_EQ(Execute(Mkrec("video " + Quote(video) + " --seconds 60 --size 320x180 --first-frame 0")).status, 0);
+    for (int k = 0; k < 10; ++k)
+        ASSERT_EQ(Execute(Mkrec("mov " + Quote(folder + "/D" + std::to_string(k) + "_F.MP4") + " --layout freegps --video " +
+                                Quote(video) + " --route " + Quote(folder + "/route.csv") + " --from " + std::to_string(k * 60) +
+                                " --seconds 60 --start " + std::to_string(kStart + k * 60))).status, 0);
+    fs::remove(video);
+    const std::string clip = out_ + ".mp4";
+    const CommandResult made = RunSaying(Dashtrack("clip --from 0 --to 600 --speed 16 --skip-stops --overlay speed --output " +
+                                                   Quote(clip) + " " + Quote(folder)));
+    ASSERT_EQ(made.status, 0) << made.out;
+    EXPECT_NEAR(std::stod(Probe(clip, "format=duration").substr(9)), 31.0, 0.1);
+    // No sound sped up; the chapters' own track beside the pictures.
+    EXPECT_EQ(Probe(clip, "stream=codec_type"), "codec_type=video\ncodec_type=data\n");
+    // Each recording a chapter, starting where its first moment is in the film.
+    const std::string chapters = Probe(clip, "chapter=start_time:chapter_tags=title");
+    const double starts[] = {0, 3.75, 7.5, 11.25, 12.8333, 13.3333, 16, 19.75, 23.5, 27.25};
+    std::istringstream lines(chapters);
+    std::vector<std::pair<double, std::string>> found;
+    for (std::string start, title; std::getline(lines, start) && std::getline(lines, title);)
+        found.emplace_back(std::stod(start.substr(start.find('=') + 1)), title.substr(title.find('=') + 1));
+    ASSERT_EQ(found.size(), 10u) << chapters;
+    for (int k = 0; k < 10; ++k) {
+        EXPECT_NEAR(found[k].first, starts[k], 0.01) << k;
+        EXPECT_EQ(found[k].second, "D" + std::to_string(k) + "_F.MP4");
+    }
+    // Pictures taken every 16th: 1 s into the film is 16 s into the drive; 14 s
+    // in is 328 s, 28 s into its recording. Between, the card.
+    const std::vector<Picture> pictures = Pictures(clip, {30, 390, 420}, 320, 180);
+    ASSERT_EQ(pictures.size(), 3u);
+    EXPECT_EQ(FrameNumber(pictures[0], {0, 0, 320, 180}), 16 * kRate);
+    EXPECT_EQ(FrameNumber(pictures[2], {0, 0, 320, 180}), 28 * kRate);
+    int dark = 0;
+    for (int y = 0; y < 120; y += 4)
+        for (int x = 0; x < 320; x += 4)
+            dark += pictures[1].Grey(x, y) < 40;
+    EXPECT_GT(dark, 30 * 80 * 95 / 100) << "the card is black above its words";
+    const std::string png = out_ + ".png";
+    Execute("ffmpeg -nostdin -v error -y -i " + Quote(clip) + " -vf " + Quote("select=eq(n\\,390),crop=200:40:0:140,scale=iw*3:ih*3") +
+            " -vsync 0 " + Quote(png));
+    EXPECT_NE(WithoutSpaces(Execute("tesseract " + Quote(png) + " -").out).find("+2minparked"), std::string::npos);
+    fs::remove(png);
     fs::remove_all(folder);
 }
 

@@ -59,7 +59,7 @@ int Usage()
                "                               What was found is kept in $XDG_CACHE_HOME/DualDash/events.sqlite\n"
                "       dashtrack clip --from T --to T [--cameras front|rear|both|all|PLACE,...] [--layout pip|side|stack|grid]\n"
                "                      [--overlay time,speed,position,g,route,controls] [--no-audio] [--quality CRF]\n"
-               "                      [--size source|1080|720] [--swap] [--local-time] [--mph] [--replace]\n"
+               "                      [--size source|1080|720] [--speed N] [--skip-stops] [--swap] [--local-time] [--mph] [--replace]\n"
                "                      --output OUT.mp4 PATH...\n"
                "                               the stretch from T to T of the recordings (front camera's; the\n"
                "                               rear's found beside them) as one MP4 and a GPX beside it; T in\n"

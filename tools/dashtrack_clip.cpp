@@ -96,6 +96,8 @@ bool ParseOption(const std::string& name, const std::string& value, ClipCommand&
         return ParseOverlays(value, r.overlays);
     else if (name == "--quality")
         return (r.quality = std::atoi(value.c_str())) >= 0 && r.quality <= 51 && !value.empty();
+    else if (name == "--speed")
+        return (r.speed = std::atoi(value.c_str())) >= 1 && r.speed <= 64 && value.find_first_not_of("0123456789") == std::string::npos;
     else if (name == "--size")
         return Choose<int>(value, {{"source", 0}, {"1080", 1080}, {"720", 720}}, r.height);
     else
@@ -121,6 +123,8 @@ bool ParseClip(int argc, char** argv, ClipCommand& command)
             r.overlays.mph = true;
         else if (a == "--replace")
             r.replace = true;
+        else if (a == "--skip-stops")
+            r.skipStops = true;
         else if (a.rfind("--", 0) == 0 && (i + 1 >= argc || !ParseOption(a, argv[++i], command)))
             return false;
         else if (a.rfind("--", 0) != 0)

@@ -17,7 +17,7 @@ struct ClipCommand {
 // clip --from T --to T [--cameras front|rear|both|all|PLACE,PLACE...]
 // [--layout pip|side|stack|grid]
 // [--overlay time,speed,position,g,route,controls] [--no-audio] [--quality CRF]
-// [--size source|1080|720] [--swap] [--local-time] [--mph] [--replace]
+// [--size source|1080|720] [--speed N] [--skip-stops] [--swap] [--local-time] [--mph] [--replace]
 // --output OUT.mp4 PATH...; false when the arguments are not such a command.
 bool ParseClip(int argc, char** argv, ClipCommand& command);
 
