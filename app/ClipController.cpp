@@ -56,9 +56,19 @@ ClipController::Plan ClipController::PlanAround(const std::vector<std::string>& 
     return PlanPieces(drive, {event.recording, at - kAroundEvent}, {event.recording, at + kAroundEvent});
 }
 
+ClipController::Plan ClipController::PlanWholeDrive()
+{
+    const std::vector<std::string> drive = session_.CurrentDrive();
+    if (drive.empty())
+        return Plan::NotInOneDrive;
+    // The end is carried to the drive's last moment, however long its files are.
+    return PlanPieces(drive, {0, 0}, {static_cast<int>(drive.size()) - 1, 1e9}, true);
+}
+
 // The recordings' lengths are read from their headers, on a thread of its
 // own: they may be on a slow card.
-ClipController::Plan ClipController::PlanPieces(const std::vector<std::string>& drive, ClipMoment from, ClipMoment to)
+ClipController::Plan ClipController::PlanPieces(const std::vector<std::string>& drive, ClipMoment from, ClipMoment to,
+                                                bool wholeDrive)
 {
     if (Running())
         return Plan::Busy;
@@ -80,7 +90,7 @@ ClipController::Plan ClipController::PlanPieces(const std::vector<std::string>& 
                 return CameraSetOf(node.path, node.isNT96650A != 0);  // as the player opens them
             });
         },
-        [this](std::vector<ClipPiece> pieces) { emit planned(pieces); });
+        [this, wholeDrive](std::vector<ClipPiece> pieces) { emit planned(pieces, wholeDrive); });
     return Plan::Planned;
 }
 

@@ -40,6 +40,8 @@ public:
     Plan PlanFromMarks();
     // 15 s before to 15 s after `event` of `drive`, across its files.
     Plan PlanAround(const std::vector<std::string>& drive, const DriveEvent& event);
+    // The whole drive of the recording playing, to be a short film.
+    Plan PlanWholeDrive();
 
     // The clip `request` asks for, made in the background; `finished` says how it went.
     void Make(const ClipRequest& request);
@@ -53,12 +55,12 @@ signals:
     void changed();
     // The recordings' lengths read: the clip's pieces, empty when the marks
     // are too close to make one.
-    void planned(const std::vector<ClipPiece>& pieces);
+    void planned(const std::vector<ClipPiece>& pieces, bool wholeDrive);
     // `startMark`: seconds into the first file, to say how far before it a copy begins.
     void finished(const ClipResult& result, const QString& output, double startMark);
 
 private:
-    Plan PlanPieces(const std::vector<std::string>& drive, ClipMoment from, ClipMoment to);
+    Plan PlanPieces(const std::vector<std::string>& drive, ClipMoment from, ClipMoment to, bool wholeDrive = false);
 
     PlaybackSession& session_;
     std::optional<Mark> start_;

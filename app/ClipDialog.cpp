@@ -96,6 +96,7 @@ ClipDialog::ClipDialog(const ClipRequest& proposal, std::vector<CameraChoice> ca
     for (const SizeChoice& s : kSizes)
         size_->addItem(tr(s.title), s.height);
     form->addRow(tr("Size:"), size_);
+    form->addRow(tr("Pace:"), MakeFilm());
     form->addRow(tr("File:"), MakeOutput());
     column->addLayout(form);
     copyNote_ = new QLabel(tr("One camera without overlays: copied without re-encoding, from the key frame at or before the start."), this);
@@ -107,9 +108,9 @@ ClipDialog::ClipDialog(const ClipRequest& proposal, std::vector<CameraChoice> ca
     connect(buttons, &QDialogButtonBox::rejected, this, &ClipDialog::reject);
     column->addWidget(buttons);
     ShowChoices(proposal_);
-    for (QCheckBox* box : {time_, speed_, position_, g_, route_, controls_, sound_})
+    for (QCheckBox* box : {time_, speedText_, position_, g_, route_, controls_, sound_, skipStops_})
         connect(box, &QCheckBox::toggled, this, &ClipDialog::FollowChoices);
-    for (QComboBox* box : {layout_, zone_, quality_, size_})
+    for (QComboBox* box : {layout_, zone_, quality_, size_, speed_})
         connect(box, &QComboBox::currentIndexChanged, this, &ClipDialog::FollowChoices);
     connect(cameras_, &QButtonGroup::idToggled, this, &ClipDialog::FollowChoices);
     for (QCheckBox* tick : ticks_)
@@ -165,6 +166,24 @@ std::vector<CameraPlace> ClipDialog::Ticked() const
     return places;
 }
 
+// A drive as a short film: faster, its stops left out (and then no sound).
+QWidget* ClipDialog::MakeFilm()
+{
+    auto* row = new QWidget(this);
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    speed_ = new QComboBox(row);
+    speed_->setObjectName("speedUp");
+    speed_->addItem(tr("As recorded"), 1);
+    for (int times : {2, 4, 8, 16, 32, 64})
+        speed_->addItem(tr("%1 times as fast").arg(times), times);
+    skipStops_ = new QCheckBox(tr("Leave out stops of over 30 s"), row);
+    skipStops_->setObjectName("skipStops");
+    line->addWidget(speed_);
+    line->addWidget(skipStops_, 1);
+    return row;
+}
+
 QWidget* ClipDialog::MakeOverlays()
 {
     auto* box = new QGroupBox(tr("Drawn in"), this);
@@ -179,8 +198,8 @@ QWidget* ClipDialog::MakeOverlays()
     timeRow->addWidget(zone_);
     timeRow->addStretch(1);
     grid->addLayout(timeRow);
-    speed_ = new QCheckBox(tr("Speed (%1)").arg(proposal_.overlays.mph ? "mph" : "km/h"), box);
-    speed_->setObjectName("speed");
+    speedText_ = new QCheckBox(tr("Speed (%1)").arg(proposal_.overlays.mph ? "mph" : "km/h"), box);
+    speedText_->setObjectName("speed");
     position_ = new QCheckBox(tr("Position (degrees)"), box);
     position_->setObjectName("position");
     g_ = new QCheckBox(tr("G values"), box);
@@ -189,7 +208,7 @@ QWidget* ClipDialog::MakeOverlays()
     route_->setObjectName("route");
     controls_ = new QCheckBox(tr("The car's controls, where it writes them"), box);
     controls_->setObjectName("controls");
-    for (QCheckBox* check : {speed_, position_, g_, route_, controls_})
+    for (QCheckBox* check : {speedText_, position_, g_, route_, controls_})
         grid->addWidget(check);
     return box;
 }
@@ -216,7 +235,7 @@ void ClipDialog::ShowChoices(const ClipRequest& c)
     layout_->setCurrentIndex(layout_->findData(static_cast<int>(c.layout)));
     time_->setChecked(c.overlays.time);
     zone_->setCurrentIndex(c.overlays.localTime ? 1 : 0);
-    speed_->setChecked(c.overlays.speed);
+    speedText_->setChecked(c.overlays.speed);
     position_->setChecked(c.overlays.position);
     g_->setChecked(c.overlays.g);
     route_->setChecked(c.overlays.route);
@@ -224,6 +243,8 @@ void ClipDialog::ShowChoices(const ClipRequest& c)
     sound_->setChecked(c.sound);
     quality_->setCurrentIndex(QualityIndex(c.quality));
     size_->setCurrentIndex(std::max(0, size_->findData(c.height)));
+    speed_->setCurrentIndex(std::max(0, speed_->findData(static_cast<int>(c.speed))));
+    skipStops_->setChecked(c.skipStops);
 }
 
 // What does not apply is greyed out; a copy has no quality of its own.
@@ -232,6 +253,7 @@ void ClipDialog::FollowChoices()
     const ClipRequest request = Request();
     layout_->setEnabled(ShownCameras(request).size() > 1);
     zone_->setEnabled(request.overlays.time);
+    sound_->setEnabled(request.speed == 1 && !request.skipStops);  // a film has no sound
     const bool copy = IsStreamCopy(request);
     quality_->setEnabled(!copy);
     copyNote_->setVisible(copy);
@@ -246,7 +268,7 @@ ClipRequest ClipDialog::Request() const
     r.layout = static_cast<ClipLayout>(layout_->currentData().toInt());
     r.overlays.time = time_->isChecked();
     r.overlays.localTime = zone_->currentIndex() == 1;
-    r.overlays.speed = speed_->isChecked();
+    r.overlays.speed = speedText_->isChecked();
     r.overlays.position = position_->isChecked();
     r.overlays.g = g_->isChecked();
     r.overlays.route = route_->isChecked();
@@ -254,6 +276,8 @@ ClipRequest ClipDialog::Request() const
     r.sound = sound_->isChecked();
     r.quality = quality_->currentData().toInt();
     r.height = size_->currentData().toInt();
+    r.speed = speed_->currentData().toInt();
+    r.skipStops = skipStops_->isChecked();
     r.output = OutputPath().toStdString();
     return r;
 }

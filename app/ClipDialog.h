@@ -45,6 +45,7 @@ private:
     void MakeCameraTicks(QWidget* box, QLayout* row);
     std::vector<CameraPlace> Ticked() const;
     QWidget* MakeOverlays();
+    QWidget* MakeFilm();
     QWidget* MakeOutput();
     void ShowChoices(const ClipRequest& choices);
     void FollowChoices();
@@ -59,7 +60,7 @@ private:
     QComboBox* layout_ = nullptr;
     QCheckBox* time_ = nullptr;
     QComboBox* zone_ = nullptr;
-    QCheckBox* speed_ = nullptr;
+    QCheckBox* speedText_ = nullptr;
     QCheckBox* position_ = nullptr;
     QCheckBox* g_ = nullptr;
     QCheckBox* route_ = nullptr;
@@ -67,6 +68,8 @@ private:
     QCheckBox* sound_ = nullptr;
     QComboBox* quality_ = nullptr;
     QComboBox* size_ = nullptr;
+    QComboBox* speed_ = nullptr;     // the film's pace
+    QCheckBox* skipStops_ = nullptr;
     QLineEdit* output_ = nullptr;
     QLabel* copyNote_ = nullptr;
 };

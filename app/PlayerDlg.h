@@ -174,6 +174,9 @@ public:
     void SaveClip();
     // 15 s before to 15 s after the drive's `row`th event, across its files.
     void SaveEventClip(int row);
+    // The whole drive of the recording playing as a short film: 16 times as
+    // fast, its stops left out, unless the dialog says otherwise.
+    void SaveWholeDrive();
     bool ClipRunning() const { return clips_.Running(); }
     // Asks the clip being made to stop; it reports itself cancelled.
     void CancelClip();
@@ -356,7 +359,7 @@ private:
     void SayWhyNotPlanned(ClipController::Plan plan);
     // The moment's cameras in the order of the views, the large one first.
     std::vector<ClipDialog::CameraChoice> ViewedCameras() const;
-    void AskForClip(std::vector<ClipPiece> pieces);
+    void AskForClip(std::vector<ClipPiece> pieces, bool wholeDrive);
     void StartClip(const ClipRequest& request);
     void ShowClipFinished(const ClipResult& result, const QString& output, double startMark);
     // Repairs.

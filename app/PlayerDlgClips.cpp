@@ -24,6 +24,7 @@ namespace {
 
 const QColor kClipColour(0, 220, 235);  // apart from every event's colour
 constexpr int kNearMarkPixels = 6;      // a right click this close to an event's mark is on it
+constexpr double kFilmSpeed = 16;       // a drive's hour in under four minutes
 
 // "<first recording>_clip_1m04s.mp4": which recording and where in it.
 QString ClipName(const ClipPiece& first)
@@ -123,6 +124,11 @@ void CPlayerDlg::SaveEventClip(int row)
         SayWhyNotPlanned(clips_.PlanAround(events_.Drive(), events_.Events()[static_cast<std::size_t>(row)]));
 }
 
+void CPlayerDlg::SaveWholeDrive()
+{
+    SayWhyNotPlanned(clips_.PlanWholeDrive());
+}
+
 void CPlayerDlg::SayWhyNotPlanned(ClipController::Plan plan)
 {
     switch (plan) {
@@ -140,7 +146,7 @@ void CPlayerDlg::SayWhyNotPlanned(ClipController::Plan plan)
     }
 }
 
-void CPlayerDlg::AskForClip(std::vector<ClipPiece> pieces)
+void CPlayerDlg::AskForClip(std::vector<ClipPiece> pieces, bool wholeDrive)
 {
     if (pieces.empty()) {
         ShowMessage(tr("The clip would be empty: set its start and end apart."), false);
@@ -155,6 +161,10 @@ void CPlayerDlg::AskForClip(std::vector<ClipPiece> pieces)
     proposal.pieces = std::move(pieces);
     proposal.swapped = Swapped();
     proposal.overlays.mph = speedUnit_ == SpeedDash::SpeedUnit::Mph;
+    if (wholeDrive) {
+        proposal.speed = kFilmSpeed;
+        proposal.skipStops = true;
+    }
     ClipDialog dialog(proposal, ViewedCameras(), this);
     if (!(hooks_.clipDialog ? hooks_.clipDialog(dialog) : dialog.exec() == QDialog::Accepted))
         return;
@@ -215,6 +225,7 @@ void CPlayerDlg::AddClipMenu(QMenu& menu)
         menu.addAction(tr("Cancel the clip"), this, &CPlayerDlg::CancelClip);
     else
         menu.addAction(tr("Save clip…"), this, &CPlayerDlg::SaveClip)->setEnabled(clips_.Start() && clips_.End());
+    menu.addAction(tr("Save the whole drive as a film…"), this, &CPlayerDlg::SaveWholeDrive)->setEnabled(open && !ClipRunning());
 }
 
 void CPlayerDlg::ShowEventsListMenu(const QPoint& at)

@@ -322,7 +322,8 @@ TEST_F(ClipFiles, EachCameraOfAThreeCameraMomentInItsPlace)
             for (const auto& [other, place] : c.regions)
                 if (other != name && place.width * place.height < region.width * region.height)
                     covered.push_back(place);
-            const auto distanceFrom = [&](const Picture& source) { return DistanceFrom(first[0], region, source, covered); };
+            const Region shownAt = region;  // a lambda may not take a structured binding
+            const auto distanceFrom = [&](const Picture& source) { return DistanceFrom(first[0], shownAt, source, covered); };
             const double fromOwn = distanceFrom(sources.at(name));
             EXPECT_LT(fromOwn, 40) << c.options << " " << name;
             for (const auto& [other, picture] : sources) {

@@ -91,6 +91,10 @@ Unverändert kopiert, ab dem Schlüsselbild %1 s vor dem Anfang.</translation>
         <translation>Clip-Markierungen löschen</translation>
     </message>
     <message>
+        <source>Save the whole drive as a film…</source>
+        <translation>Die ganze Fahrt als Film speichern…</translation>
+    </message>
+    <message>
         <source>Cancel the clip</source>
         <translation>Clip abbrechen</translation>
     </message>
@@ -917,6 +921,18 @@ GPS-Koordinaten: Länge - %5  Breite - %6</translation>
     <message>
         <source>Size:</source>
         <translation>Größe:</translation>
+    </message>
+    <message>
+        <source>Pace:</source>
+        <translation>Tempo:</translation>
+    </message>
+    <message>
+        <source>%1 times as fast</source>
+        <translation>%1-mal so schnell</translation>
+    </message>
+    <message>
+        <source>Leave out stops of over 30 s</source>
+        <translation>Halte über 30 s auslassen</translation>
     </message>
     <message>
         <source>File:</source>

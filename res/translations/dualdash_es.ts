@@ -91,6 +91,10 @@ Copiado tal como se grabó, desde el fotograma clave %1 s antes del inicio.</tra
         <translation>Borrar las marcas del clip</translation>
     </message>
     <message>
+        <source>Save the whole drive as a film…</source>
+        <translation>Guardar todo el trayecto como película…</translation>
+    </message>
+    <message>
         <source>Cancel the clip</source>
         <translation>Cancelar el clip</translation>
     </message>
@@ -917,6 +921,18 @@ Coordenadas GPS: longitud - %5  latitud - %6</translation>
     <message>
         <source>Size:</source>
         <translation>Tamaño:</translation>
+    </message>
+    <message>
+        <source>Pace:</source>
+        <translation>Ritmo:</translation>
+    </message>
+    <message>
+        <source>%1 times as fast</source>
+        <translation>%1 veces más rápido</translation>
+    </message>
+    <message>
+        <source>Leave out stops of over 30 s</source>
+        <translation>Omitir paradas de más de 30 s</translation>
     </message>
     <message>
         <source>File:</source>

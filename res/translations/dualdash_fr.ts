@@ -91,6 +91,10 @@ Copié tel qu&apos;enregistré, à partir de l&apos;image clé située %1 s avan
         <translation>Effacer les repères de l&apos;extrait</translation>
     </message>
     <message>
+        <source>Save the whole drive as a film…</source>
+        <translation>Enregistrer tout le trajet en film…</translation>
+    </message>
+    <message>
         <source>Cancel the clip</source>
         <translation>Annuler l&apos;extrait</translation>
     </message>
@@ -917,6 +921,18 @@ Coordonnées GPS&#xa0;: longitude - %5  latitude - %6</translation>
     <message>
         <source>Size:</source>
         <translation>Taille&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Pace:</source>
+        <translation>Rythme :</translation>
+    </message>
+    <message>
+        <source>%1 times as fast</source>
+        <translation>%1 fois plus vite</translation>
+    </message>
+    <message>
+        <source>Leave out stops of over 30 s</source>
+        <translation>Omettre les arrêts de plus de 30 s</translation>
     </message>
     <message>
         <source>File:</source>

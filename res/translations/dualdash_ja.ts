@@ -91,6 +91,10 @@ Copied as recorded, from the key frame %1 s before the start.</source>
         <translation>クリップのマークを消去</translation>
     </message>
     <message>
+        <source>Save the whole drive as a film…</source>
+        <translation>走行全体をムービーとして保存…</translation>
+    </message>
+    <message>
         <source>Cancel the clip</source>
         <translation>クリップの保存をキャンセル</translation>
     </message>
@@ -917,6 +921,18 @@ GPS 座標: 経度 - %5  緯度 - %6</translation>
     <message>
         <source>Size:</source>
         <translation>サイズ:</translation>
+    </message>
+    <message>
+        <source>Pace:</source>
+        <translation>再生速度:</translation>
+    </message>
+    <message>
+        <source>%1 times as fast</source>
+        <translation>%1倍速</translation>
+    </message>
+    <message>
+        <source>Leave out stops of over 30 s</source>
+        <translation>30秒を超える停車を省く</translation>
     </message>
     <message>
         <source>File:</source>

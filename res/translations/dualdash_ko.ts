@@ -91,6 +91,10 @@ Copied as recorded, from the key frame %1 s before the start.</source>
         <translation>클립 표시 지우기</translation>
     </message>
     <message>
+        <source>Save the whole drive as a film…</source>
+        <translation>주행 전체를 영상으로 저장…</translation>
+    </message>
+    <message>
         <source>Cancel the clip</source>
         <translation>클립 저장 취소</translation>
     </message>
@@ -917,6 +921,18 @@ GPS 좌표: 경도 - %5  위도 - %6</translation>
     <message>
         <source>Size:</source>
         <translation>크기:</translation>
+    </message>
+    <message>
+        <source>Pace:</source>
+        <translation>속도:</translation>
+    </message>
+    <message>
+        <source>%1 times as fast</source>
+        <translation>%1배 빠르게</translation>
+    </message>
+    <message>
+        <source>Leave out stops of over 30 s</source>
+        <translation>30초 넘는 정차 건너뛰기</translation>
     </message>
     <message>
         <source>File:</source>

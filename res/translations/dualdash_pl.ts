@@ -91,6 +91,10 @@ Skopiowano bez zmian, od klatki kluczowej %1 s przed początkiem.</translation>
         <translation>Wyczyść znaczniki klipu</translation>
     </message>
     <message>
+        <source>Save the whole drive as a film…</source>
+        <translation>Zapisz całą jazdę jako film…</translation>
+    </message>
+    <message>
         <source>Cancel the clip</source>
         <translation>Anuluj klip</translation>
     </message>
@@ -917,6 +921,18 @@ Współrzędne GPS: długość - %5  szerokość - %6</translation>
     <message>
         <source>Size:</source>
         <translation>Rozmiar:</translation>
+    </message>
+    <message>
+        <source>Pace:</source>
+        <translation>Tempo:</translation>
+    </message>
+    <message>
+        <source>%1 times as fast</source>
+        <translation>%1 razy szybciej</translation>
+    </message>
+    <message>
+        <source>Leave out stops of over 30 s</source>
+        <translation>Pomiń postoje dłuższe niż 30 s</translation>
     </message>
     <message>
         <source>File:</source>

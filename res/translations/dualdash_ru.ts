@@ -91,6 +91,10 @@ Copied as recorded, from the key frame %1 s before the start.</source>
         <translation>Снять метки клипа</translation>
     </message>
     <message>
+        <source>Save the whole drive as a film…</source>
+        <translation>Сохранить всю поездку как фильм…</translation>
+    </message>
+    <message>
         <source>Cancel the clip</source>
         <translation>Отменить сохранение клипа</translation>
     </message>
@@ -917,6 +921,18 @@ GPS coordinate: Longitude - %5  Latitude - %6</source>
     <message>
         <source>Size:</source>
         <translation>Размер:</translation>
+    </message>
+    <message>
+        <source>Pace:</source>
+        <translation>Темп:</translation>
+    </message>
+    <message>
+        <source>%1 times as fast</source>
+        <translation>В %1 раз быстрее</translation>
+    </message>
+    <message>
+        <source>Leave out stops of over 30 s</source>
+        <translation>Пропускать стоянки дольше 30 с</translation>
     </message>
     <message>
         <source>File:</source>

@@ -91,6 +91,10 @@ Copied as recorded, from the key frame %1 s before the start.</source>
         <translation>清除片段标记</translation>
     </message>
     <message>
+        <source>Save the whole drive as a film…</source>
+        <translation>将整段行程保存为短片…</translation>
+    </message>
+    <message>
         <source>Cancel the clip</source>
         <translation>取消保存片段</translation>
     </message>
@@ -917,6 +921,18 @@ GPS 坐标：经度 - %5  纬度 - %6</translation>
     <message>
         <source>Size:</source>
         <translation>尺寸：</translation>
+    </message>
+    <message>
+        <source>Pace:</source>
+        <translation>节奏：</translation>
+    </message>
+    <message>
+        <source>%1 times as fast</source>
+        <translation>%1 倍速</translation>
+    </message>
+    <message>
+        <source>Leave out stops of over 30 s</source>
+        <translation>略过超过 30 秒的停车</translation>
     </message>
     <message>
         <source>File:</source>

@@ -298,6 +298,37 @@ private slots:
         CheckPieces(asked->pieces, {{1, t2 - 15 + kFileSeconds, kFileSeconds}, {2, 0, kFileSeconds}});
     }
 
+    // The whole drive as a film: every recording whole, from wherever it
+    // plays, offered 16 times as fast with its stops left out; made so, it
+    // is as long as the drive at that pace, without sound.
+    void theWholeDriveBecomesAShortFilm()
+    {
+        auto dlg = PausedOnDrive();
+        QVERIFY(At(*dlg, 5));
+        const QString film = dir_.filePath("film.mp4");
+        QSignalSpy finished(dlg.get(), &CPlayerDlg::clipFinished);
+        bool soundOffered = true;
+        const auto asked = AskedFor(*dlg, [&] { dlg->SaveWholeDrive(); }, [&](ClipDialog& d) {
+            soundOffered = d.findChild<QCheckBox*>("sound")->isEnabled();
+            d.OutputEdit()->setText(film);
+            return true;
+        });
+        QVERIFY(asked);
+        CheckPieces(asked->pieces, {{0, 0, kFileSeconds}, {1, 0, kFileSeconds}, {2, 0, kFileSeconds}});
+        QCOMPARE(asked->speed, 16.0);
+        QVERIFY(asked->skipStops);
+        QVERIFY(!soundOffered);
+        QVERIFY(WaitFor([&] { return finished.size() == 1; }, 60000));
+        QVERIFY(finished.at(0).at(1).toBool());
+        QProcess probe;
+        probe.start("ffprobe", {"-v", "error", "-show_entries", "format=duration:stream=codec_type", "-of", "default=nw=1", film});
+        QVERIFY(probe.waitForFinished(60000));
+        const QString out = QString::fromUtf8(probe.readAllStandardOutput());
+        QVERIFY2(!out.contains("audio"), qPrintable(out));
+        const double duration = out.section("duration=", 1).section('\n', 0, 0).toDouble();
+        QVERIFY2(std::abs(duration - 3 * kFileSeconds / 16) < 0.1, qPrintable(out));  // the car never stands for 30 s
+    }
+
     // What is chosen once is offered in the next window; one camera without
     // overlays at its own size is said to be copied.
     void theDialogsChoicesAreRemembered()
