@@ -92,6 +92,16 @@ struct Slot {
     double course;
 };
 
+// A line of dashtrack's CSV, split at its commas.
+inline std::vector<std::string> CsvFields(const std::string& line)
+{
+    std::vector<std::string> fields;
+    std::istringstream in(line);
+    for (std::string v; std::getline(in, v, ',');)
+        fields.push_back(v);
+    return fields;
+}
+
 inline std::vector<Slot> ParseSlots(const std::string& csv)
 {
     std::vector<Slot> slots;
@@ -99,10 +109,7 @@ inline std::vector<Slot> ParseSlots(const std::string& csv)
     std::string line;
     std::getline(in, line);
     while (std::getline(in, line)) {
-        std::vector<std::string> f;
-        std::istringstream fields(line);
-        for (std::string v; std::getline(fields, v, ',');)
-            f.push_back(v);
+        std::vector<std::string> f = CsvFields(line);
         f.resize(10);
         slots.push_back({std::stof(f[1]), std::stof(f[2]), std::stof(f[3]), std::stof(f[4]),
                          static_cast<unsigned>(std::stoul(f[5])), f[6], f[7], std::stoi(f[8]), std::stod(f[9])});

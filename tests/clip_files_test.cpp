@@ -395,10 +395,7 @@ TEST_F(ClipFiles, TheCarsControlsAreDrawnWhereThePlayerDrawsThem)
     std::string line;
     std::getline(csv, line);
     while (std::getline(csv, line)) {
-        std::vector<std::string> f;
-        std::istringstream fields(line);
-        for (std::string v; std::getline(fields, v, ',');)
-            f.push_back(v);
+        const std::vector<std::string> f = CsvFields(line);
         ASSERT_GE(f.size(), 14u) << line;
         slots.push_back({std::stod(f[11]), f[13] == "1"});
     }

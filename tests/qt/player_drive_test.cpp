@@ -309,7 +309,7 @@ private slots:
                                   "Export drive's track… (off)", "Route coloured by speed", "Cameras in a grid (off)",
                                   "Impact threshold", "Events list",
                                   "Clip start here (off)", "Clip end here (off)", "Clear the clip's marks (off)",
-                                  "Save clip… (off)", "Minimize", "Close"}));
+                                  "Save clip… (off)", "Save the whole drive as a film… (off)", "Minimize", "Close"}));
         }
         auto dlg = Playing(1);
         PickFromMenu(*dlg, "Speed in mph");
