@@ -5,7 +5,10 @@
 //  - a 30 s picture-in-picture clip of a 1080p front and a 720p rear camera
 //    with every overlay against ffmpeg composing it with overlay and
 //    drawtext, with the same encoder (x264, even where VAAPI would be
-//    used), preset and quality (aim: at most 1.1x).
+//    used), preset and quality (aim: at most 1.1x);
+//  - a 30 s grid of a car's six 1280x960 cameras at 1080 lines, in the car's
+//    arrangement, with the time and speed drawn in, against ffmpeg's xstack
+//    and drawtext with the same encoder, preset and quality (aim: at most 1.0x).
 // Run: clip_bench [ROUNDS] (the recordings are made under the temp folder once)
 
 #include "Median.h"
@@ -44,6 +47,28 @@ bool MakeRecordings()
            Run(mkrec + " video " + rear + " --seconds 60 --size 1280x720 --rear --frame-numbers");
 }
 
+// The car's cameras as its files name them, in the order of the grid below:
+// the pillars either side of the front above, the repeaters either side of
+// the back below.
+const char* const kCarCameras[] = {"left_pillar", "front", "right_pillar", "left_repeater", "back", "right_repeater"};
+const CameraPlace kCarPlaces[] = {CameraPlace::LeftPillar, CameraPlace::Front, CameraPlace::RightPillar,
+                                  CameraPlace::LeftRepeater, CameraPlace::Rear, CameraPlace::RightRepeater};
+
+fs::path CarCamera(const char* camera)
+{
+    return kFolder / "TeslaCam" / "RecentClips" / ("2026-05-14_08-15-00-" + std::string(camera) + ".mp4");
+}
+
+// A minute of a car's six cameras, its messages in the front's pictures.
+bool MakeCarRecordings()
+{
+    if (fs::exists(CarCamera("right_pillar")))
+        return true;
+    const std::string mkrec = MKREC_PATH;
+    return Run(mkrec + " tesla " + kFolder.string() + " --seconds 60 --size 1280x960 --fps 30 --route " +
+               (kFolder / "route.csv").string());
+}
+
 // Seconds of the median round of `work`, which writes `output`; negative when
 // a round failed or wrote nothing.
 double Time(int rounds, const std::string& output, const std::function<bool()>& work)
@@ -71,7 +96,43 @@ bool Ours(ClipRequest request, const std::string& output)
     return MakeClip(request).written;
 }
 
+bool OursOfTheCar(const std::string& output)
+{
+    ClipRequest request;
+    ClipPiece piece{CarCamera("front").string(), CarCamera("back").string(), kFrom, kTo, {}};
+    for (std::size_t k = 0; k < std::size(kCarCameras); ++k) {
+        piece.cameras.push_back({kCarPlaces[k], CarCamera(kCarCameras[k]).string()});
+        request.shown.push_back(kCarPlaces[k]);
+    }
+    std::swap(request.shown[0], request.shown[1]);  // the front the large one
+    request.pieces = {piece};
+    request.layout = ClipLayout::Grid;
+    request.height = 1080;
+    request.overlays = ClipOverlays{true, true, false, false, false};
+    request.sound = false;
+    request.output = output;
+    return MakeClip(request).written;
+}
+
 std::string Span() { return " -ss " + std::to_string(kFrom) + " -to " + std::to_string(kTo); }
+
+// Six cells of 720x540 in the car's arrangement, the time and speed in a box
+// bottom left, as ours draws them.
+bool FfmpegCarGrid(const std::string& output)
+{
+    std::string inputs, graph, stack;
+    for (std::size_t k = 0; k < std::size(kCarCameras); ++k) {
+        inputs += Span() + " -i " + CarCamera(kCarCameras[k]).string();
+        graph += "[" + std::to_string(k) + ":v]scale=720:540,format=yuv420p[c" + std::to_string(k) + "];";
+        stack += "[c" + std::to_string(k) + "]";
+    }
+    const std::string text = "drawtext=fontfile=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf:expansion=normal:"
+                             "text='%{pts\\:gmtime\\:1778746510}\n48 km/h':fontsize=19:fontcolor=white:line_spacing=5:box=1:"
+                             "boxcolor=black@0.6:boxborderw=6:x=14:y=h-th-14";
+    graph += stack + "xstack=inputs=6:layout=0_0|720_0|1440_0|0_540|720_540|1440_540," + text;
+    return Run("ffmpeg -nostdin -v error -y" + inputs + " -filter_complex \"" + graph +
+               "\" -an -c:v libx264 -preset veryfast -crf 18 -movflags +faststart " + output);
+}
 
 bool FfmpegCopy(const std::string& output)
 {
@@ -110,7 +171,7 @@ int main(int argc, char** argv)
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     SilenceMediaLibraries();
     setenv("DUALDASH_CLIP_ENCODER", "software", 1);  // x264 on both sides, whatever chip the machine has
-    if (!MakeRecordings()) {
+    if (!MakeRecordings() || !MakeCarRecordings()) {
         std::fprintf(stderr, "clip_bench: cannot make the recordings\n");
         return 1;
     }
@@ -124,5 +185,7 @@ int main(int argc, char** argv)
                                Time(rounds, theirs, [&] { return FfmpegCopy(theirs); }), 1.2);
     const bool encoded = Report("picture in picture, 30 s", Time(rounds, ours, [&] { return Ours(composed, ours); }),
                                 Time(rounds, theirs, [&] { return FfmpegComposition(theirs); }), 1.1);
-    return copied && encoded ? 0 : 1;
+    const bool car = Report("car's six cameras, grid, 30 s", Time(rounds, ours, [&] { return OursOfTheCar(ours); }),
+                            Time(rounds, theirs, [&] { return FfmpegCarGrid(theirs); }), 1.0);
+    return copied && encoded && car ? 0 : 1;
 }
