@@ -121,6 +121,8 @@ public:
     void OnBnClickedImport();
     void OnSliderMoved(int id, int pos);
     void OnBnClickedCapture();
+    // Every camera of the moment as one picture, in a grid (the large view's first).
+    void CaptureEveryCamera();
     void OnBnClickedPrint();
     // The current recording's track, or its whole drive's, into a file the
     // save dialog names (GPX, KML, CSV or GeoJSON by its extension).
@@ -350,6 +352,7 @@ private:
     void AddEventsMenu(QMenu& menu);
     void RouteKeys();
     void WithPairPaused(const std::function<void()>& command);
+    QString AskCaptureName();
     // Clips.
     void CreateClipControls();
     void ShowClipMarks();

@@ -3,6 +3,8 @@
 
 #include "PlayerDlg.h"
 
+#include "playback/JpegWriter.h"
+#include "widgets/DlgVideoView.h"
 #include "widgets/WaveFormCtrl.h"
 
 #include <QApplication>
@@ -40,19 +42,75 @@ void CPlayerDlg::WithPairPaused(const std::function<void()>& command)
         session_.Cameras().TogglePlayPause();
 }
 
+// The JPEG's name, asked in the last capture's folder; empty: cancelled.
+QString CPlayerDlg::AskCaptureName()
+{
+    const QString folder = FolderOrHome(captureFolder_);
+    const QString name = hooks_.saveName
+        ? hooks_.saveName(folder)
+        : QFileDialog::getSaveFileName(this, tr("Set file name..."), folder, tr("Photo File(*.jpg)"));
+    if (!name.isEmpty()) {
+        captureFolder_ = QFileInfo(name).absolutePath();
+        settings_.SetCaptureFolder(captureFolder_);
+    }
+    return name;
+}
+
 void CPlayerDlg::OnBnClickedCapture()
 {
     WithPairPaused([this] {
-        const QString folder = FolderOrHome(captureFolder_);
-        const QString name = hooks_.saveName
-            ? hooks_.saveName(folder)
-            : QFileDialog::getSaveFileName(this, tr("Set file name..."), folder, tr("Photo File(*.jpg)"));
+        const QString name = AskCaptureName();
         if (name.isEmpty())
             return;
-        captureFolder_ = QFileInfo(name).absolutePath();
-        settings_.SetCaptureFolder(captureFolder_);
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const bool written = LargePlayer().CaptureImage(name);  // the picture in the large view
+        QApplication::restoreOverrideCursor();
+        if (!written)
+            ShowMessage(tr("Capture failed! %1 could not be written.").arg(name), true);
+    });
+}
+
+namespace {
+
+// The pictures in a grid as the player's: two columns up to four, three for
+// more, each cell the first picture's size, the others fitted in, centred.
+QImage Grid(const std::vector<QImage>& pictures)
+{
+    const int count = static_cast<int>(pictures.size());
+    const int columns = count <= 4 ? 2 : 3, rows = (count + columns - 1) / columns;
+    const QSize cell = pictures.front().size();
+    QImage grid(cell.width() * columns, cell.height() * rows, QImage::Format_RGB32);
+    grid.fill(Qt::black);
+    QPainter p(&grid);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (int k = 0; k < count; ++k) {
+        const QRect place(QPoint((k % columns) * cell.width(), (k / columns) * cell.height()), cell);
+        QSize size = pictures[static_cast<std::size_t>(k)].size().scaled(cell, Qt::KeepAspectRatio);
+        QRect fitted(QPoint(), size);
+        fitted.moveCenter(place.center());
+        p.drawImage(fitted, pictures[static_cast<std::size_t>(k)]);
+    }
+    return grid;
+}
+
+}  // namespace
+
+// Every camera's picture of the moment as one JPEG: the large view's first,
+// then the small views' in their order.
+void CPlayerDlg::CaptureEveryCamera()
+{
+    WithPairPaused([this] {
+        const QString name = AskCaptureName();
+        if (name.isEmpty())
+            return;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        std::vector<QImage> pictures;
+        for (int k = 0; k < session_.Cameras().Count(); ++k) {
+            const CMediaPlayer* player = views_[static_cast<std::size_t>(k)]->Player();
+            if (player && IsOpen(player->GetState()))
+                pictures.push_back(player->GetCurrentImage());
+        }
+        const bool written = !pictures.empty() && !pictures.front().isNull() && WriteJpeg(name.toStdString(), Grid(pictures));
         QApplication::restoreOverrideCursor();
         if (!written)
             ShowMessage(tr("Capture failed! %1 could not be written.").arg(name), true);

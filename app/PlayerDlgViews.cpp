@@ -154,6 +154,7 @@ void CPlayerDlg::AddViewMenu(QMenu& menu)
                                         [this, camera] { ShowCameraLarge(camera); });
         large->setEnabled(session_.Cameras().Showing(static_cast<std::size_t>(camera)));
     }
+    menu.addAction(tr("Capture every camera…"), this, &CPlayerDlg::CaptureEveryCamera);
 }
 
 QWidget* CPlayerDlg::CameraView(std::size_t camera) const

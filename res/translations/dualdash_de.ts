@@ -793,6 +793,10 @@ GPS-Koordinaten: Länge - %5  Breite - %6</translation>
         <translation>Kameras im Raster</translation>
     </message>
     <message>
+        <source>Capture every camera…</source>
+        <translation>Alle Kameras aufnehmen…</translation>
+    </message>
+    <message>
         <source>%1  %2 large</source>
         <translation>%1  %2 groß</translation>
     </message>

@@ -793,6 +793,10 @@ Coordenadas GPS: longitud - %5  latitud - %6</translation>
         <translation>Cámaras en cuadrícula</translation>
     </message>
     <message>
+        <source>Capture every camera…</source>
+        <translation>Capturar todas las cámaras…</translation>
+    </message>
+    <message>
         <source>%1  %2 large</source>
         <translation>%1  %2 en grande</translation>
     </message>

@@ -793,6 +793,10 @@ Coordonnées GPS&#xa0;: longitude - %5  latitude - %6</translation>
         <translation>Caméras en grille</translation>
     </message>
     <message>
+        <source>Capture every camera…</source>
+        <translation>Capturer toutes les caméras…</translation>
+    </message>
+    <message>
         <source>%1  %2 large</source>
         <translation>%1  %2 en grand</translation>
     </message>

@@ -793,6 +793,10 @@ GPS 座標: 経度 - %5  緯度 - %6</translation>
         <translation>カメラをグリッド表示</translation>
     </message>
     <message>
+        <source>Capture every camera…</source>
+        <translation>すべてのカメラをキャプチャ…</translation>
+    </message>
+    <message>
         <source>%1  %2 large</source>
         <translation>%1  %2 を大きく</translation>
     </message>

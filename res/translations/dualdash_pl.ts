@@ -793,6 +793,10 @@ Współrzędne GPS: długość - %5  szerokość - %6</translation>
         <translation>Kamery w siatce</translation>
     </message>
     <message>
+        <source>Capture every camera…</source>
+        <translation>Zrzut wszystkich kamer…</translation>
+    </message>
+    <message>
         <source>%1  %2 large</source>
         <translation>%1  %2 w dużym widoku</translation>
     </message>

@@ -793,6 +793,10 @@ GPS coordinate: Longitude - %5  Latitude - %6</source>
         <translation>Камеры сеткой</translation>
     </message>
     <message>
+        <source>Capture every camera…</source>
+        <translation>Снимок всех камер…</translation>
+    </message>
+    <message>
         <source>%1  %2 large</source>
         <translation>%1  %2 крупно</translation>
     </message>

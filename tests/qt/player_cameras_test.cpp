@@ -371,6 +371,27 @@ private slots:
         QCOMPARE(small, std::vector<int>({0, 1}));
     }
 
+    // Every camera of the moment captured as one picture: a grid of 192x144
+    // cells, the large view's camera first, then the small views' in order.
+    void everyCameraCapturedAsOnePicture()
+    {
+        auto dlg = Play(threeChannel_);
+        QVERIFY(WaitFor([&] { return dlg->MainPlayer().GetState() == Running && NumberShown(dlg->View(2)) >= 0; }));
+        QTest::keyClick(dlg.get(), Qt::Key_3);
+        QVERIFY(WaitFor([&] { return Camera(dlg->View(0)) == 2; }));
+        QTest::keyClick(dlg.get(), Qt::Key_Space);
+        QVERIFY(WaitFor([&] { return dlg->MainPlayer().GetState() == Paused; }));
+        const QString jpeg = dir_.filePath("every.jpg");
+        dlg->SetSaveNameHook([&](const QString&) { return jpeg; });
+        dlg->CaptureEveryCamera();
+        const QImage captured(jpeg);
+        QCOMPARE(captured.size(), QSize(2 * 192, 2 * 144));
+        const QRect cells[] = {{0, 0, 192, 144}, {192, 0, 192, 144}, {0, 144, 192, 144}};
+        for (int k = 0; k < 3; ++k)
+            QCOMPARE(FrameNumberShown(captured, cells[k]) / kCameraNumbers, Camera(dlg->View(k)));
+        QVERIFY(Camera(dlg->View(1)) != Camera(dlg->View(2)));
+    }
+
     void playThroughTakesEveryCameraAlong()
     {
         QTemporaryDir folder;
