@@ -34,7 +34,7 @@ void PlaybackSession::SetCycleMode(bool on)
 void PlaybackSession::StopForOpening()
 {
     emit aboutToOpen();
-    if (IsOpen(Leader().GetState()) || IsOpen(cameras_.Player(1).GetState()))
+    if (Playing() || IsOpen(cameras_.Player(1).GetState()))
         Stop();
 }
 
@@ -134,7 +134,7 @@ void PlaybackSession::StartOrPause()
 
 bool PlaybackSession::SeekTo(double seconds)
 {
-    if (!IsOpen(Leader().GetState()))
+    if (!Playing())
         return false;
     const double to = std::clamp(seconds, 0.0, std::max(0.0, Leader().GetDuration() - 0.1));
     Leader().SetPosition(to);
@@ -146,7 +146,7 @@ bool PlaybackSession::SeekTo(double seconds)
 
 void PlaybackSession::Clear()
 {
-    if (IsOpen(Leader().GetState()))
+    if (Playing())
         Stop();
     recordings_.RemoveAll();
     current_ = 0;    // the rows to come are another list
@@ -255,7 +255,7 @@ void PlaybackSession::OpenCompanions(const tagFileNode& node)
 void PlaybackSession::PrepareFollowing()
 {
     tagFileNode next;
-    if (!cycleMode_ || !IsOpen(Leader().GetState()) || recordings_.GetNode(current_ + 1, next) != 0 ||
+    if (!cycleMode_ || !Playing() || recordings_.GetNode(current_ + 1, next) != 0 ||
         !next.damage.empty())  // a damaged one cannot be played: it is offered for repair instead
         return;
     std::vector<QString> files{QString::fromStdString(next.path)};
@@ -266,7 +266,7 @@ void PlaybackSession::PrepareFollowing()
 
 void PlaybackSession::OnTick()
 {
-    if (!IsOpen(Leader().GetState()))
+    if (!Playing())
         return;
     emit positionChanged(false);
     cameras_.KeepInStep();
@@ -274,7 +274,7 @@ void PlaybackSession::OnTick()
 
 bool PlaybackSession::CheckRecordingPresent()
 {
-    if (playingPath_.isEmpty() || !IsOpen(Leader().GetState()))
+    if (playingPath_.isEmpty() || !Playing())
         return true;
     const QFileInfo file(playingPath_);
     if (file.exists() && file.size() >= playingSize_)

@@ -353,6 +353,7 @@ private:
     void RouteKeys();
     void WithPairPaused(const std::function<void()>& command);
     QString AskCaptureName();
+    void Capture(const std::function<bool(const QString& name)>& write);
     // Clips.
     void CreateClipControls();
     void ShowClipMarks();

@@ -217,7 +217,7 @@ void CPlayerDlg::ShowClipFinished(const ClipResult& result, const QString& outpu
 
 void CPlayerDlg::AddClipMenu(QMenu& menu)
 {
-    const bool open = IsOpen(session_.Leader().GetState());
+    const bool open = session_.Playing();
     menu.addAction(tr("Clip start here"), &clips_, &ClipController::SetStart)->setEnabled(open);
     menu.addAction(tr("Clip end here"), &clips_, &ClipController::SetEnd)->setEnabled(open);
     menu.addAction(tr("Clear the clip's marks"), &clips_, &ClipController::ClearMarks)->setEnabled(HasClipMarks());

@@ -71,13 +71,13 @@ void CPlayerDlg::ApplyVolume(int level)
 
 void CPlayerDlg::OnBnClickedVolumeDown()
 {
-    if (IsOpen(session_.Leader().GetState()))
+    if (session_.Playing())
         ApplyVolume(volume_.level - 1);
 }
 
 void CPlayerDlg::OnBnClickedVolumeUp()
 {
-    if (IsOpen(session_.Leader().GetState()))
+    if (session_.Playing())
         ApplyVolume(volume_.level + 1);
 }
 

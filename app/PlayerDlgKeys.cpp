@@ -151,8 +151,7 @@ void CPlayerDlg::TogglePair()
 
 void CPlayerDlg::SeekPairBy(double seconds)
 {
-    if (IsOpen(session_.Leader().GetState()))
-        session_.SeekTo(session_.Leader().GetPosition() + seconds);
+    session_.SeekTo(session_.Position() + seconds);  // nothing while nothing is open
 }
 
 void CPlayerDlg::StepPair(bool forward)
@@ -187,7 +186,7 @@ void CPlayerDlg::ToggleMute()
 
 void CPlayerDlg::ToggleFullScreen()
 {
-    if (IsOpen(session_.Leader().GetState()))
+    if (session_.Playing())
         mainView_->SetFullScreen(!mainView_->IsFullScreen());
 }
 

@@ -269,7 +269,7 @@ void CPlayerDlg::CreateViews()
     connect(mapView_, &CDlgMap::pageReady, this, [this] {
         mapView_->SetSpeedInMph(speedUnit_ == SpeedDash::SpeedUnit::Mph);
         mapView_->SetSpeedColours(speedColours_);
-        if (IsOpen(session_.Leader().GetState())) {
+        if (session_.Playing()) {
             SendRoute();
             session_.ReadDrive();
         }
@@ -411,7 +411,7 @@ void CPlayerDlg::contextMenuEvent(QContextMenuEvent* event)
         action->setChecked(speedUnit_ == unit);
     }
     menu.addSeparator();
-    const bool loaded = IsOpen(session_.Leader().GetState());
+    const bool loaded = session_.Playing();
     menu.addAction(tr("Export track…"), this, [this] { ExportTrack(false); })->setEnabled(loaded);
     menu.addAction(tr("Export drive's track…"), this, [this] { ExportTrack(true); })->setEnabled(loaded);
     QAction* colours = menu.addAction(tr("Route coloured by speed"), this, [this](bool on) { SetSpeedColours(on); });

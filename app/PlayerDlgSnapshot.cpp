@@ -4,6 +4,7 @@
 #include "PlayerDlg.h"
 
 #include "playback/JpegWriter.h"
+#include "skin/Layout.h"
 #include "widgets/DlgVideoView.h"
 #include "widgets/WaveFormCtrl.h"
 
@@ -56,35 +57,41 @@ QString CPlayerDlg::AskCaptureName()
     return name;
 }
 
-void CPlayerDlg::OnBnClickedCapture()
+// `write` puts the picture into the file named, paused; a failure is said.
+void CPlayerDlg::Capture(const std::function<bool(const QString& name)>& write)
 {
-    WithPairPaused([this] {
+    WithPairPaused([this, &write] {
         const QString name = AskCaptureName();
         if (name.isEmpty())
             return;
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        const bool written = LargePlayer().CaptureImage(name);  // the picture in the large view
+        const bool written = write(name);
         QApplication::restoreOverrideCursor();
         if (!written)
             ShowMessage(tr("Capture failed! %1 could not be written.").arg(name), true);
     });
 }
 
+void CPlayerDlg::OnBnClickedCapture()
+{
+    Capture([this](const QString& name) { return LargePlayer().CaptureImage(name) != 0; });  // the picture in the large view
+}
+
 namespace {
 
-// The pictures in a grid as the player's: two columns up to four, three for
-// more, each cell the first picture's size, the others fitted in, centred.
+// The pictures in a grid as the player's, each cell the first picture's
+// size, the others fitted in, centred.
 QImage Grid(const std::vector<QImage>& pictures)
 {
-    const int count = static_cast<int>(pictures.size());
-    const int columns = count <= 4 ? 2 : 3, rows = (count + columns - 1) / columns;
+    const int count = std::max(2, static_cast<int>(pictures.size()));  // a grid, even of one picture
+    const int columns = Layout::TileColumns(count), rows = (count + columns - 1) / columns;
     const QSize cell = pictures.front().size();
     QImage grid(cell.width() * columns, cell.height() * rows, QImage::Format_RGB32);
     grid.fill(Qt::black);
     QPainter p(&grid);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (int k = 0; k < count; ++k) {
-        const QRect place(QPoint((k % columns) * cell.width(), (k / columns) * cell.height()), cell);
+    for (int k = 0; k < static_cast<int>(pictures.size()); ++k) {
+        const QRect place = Layout::TileRect(grid.rect(), k, count);
         QSize size = pictures[static_cast<std::size_t>(k)].size().scaled(cell, Qt::KeepAspectRatio);
         QRect fitted(QPoint(), size);
         fitted.moveCenter(place.center());
@@ -99,21 +106,14 @@ QImage Grid(const std::vector<QImage>& pictures)
 // then the small views' in their order.
 void CPlayerDlg::CaptureEveryCamera()
 {
-    WithPairPaused([this] {
-        const QString name = AskCaptureName();
-        if (name.isEmpty())
-            return;
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+    Capture([this](const QString& name) {
         std::vector<QImage> pictures;
         for (int k = 0; k < session_.Cameras().Count(); ++k) {
             const CMediaPlayer* player = views_[static_cast<std::size_t>(k)]->Player();
             if (player && IsOpen(player->GetState()))
                 pictures.push_back(player->GetCurrentImage());
         }
-        const bool written = !pictures.empty() && !pictures.front().isNull() && WriteJpeg(name.toStdString(), Grid(pictures));
-        QApplication::restoreOverrideCursor();
-        if (!written)
-            ShowMessage(tr("Capture failed! %1 could not be written.").arg(name), true);
+        return !pictures.empty() && !pictures.front().isNull() && WriteJpeg(name.toStdString(), Grid(pictures)) != 0;
     });
 }
 

@@ -20,9 +20,6 @@ struct PictureSize {
 struct Inset {
     PictureSize size;
     int x = 0, y = 0;
-
-    // Over the large picture, rather than beside it.
-    bool Over(PictureSize large) const { return x < large.width && y < large.height; }
 };
 
 struct Placement {

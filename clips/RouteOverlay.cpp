@@ -10,16 +10,13 @@ RouteBox PlaceRouteBox(const Placement& p)
     RouteBox box;
     box.size = std::max(24, p.large.height / 4);
     box.padding = std::max(3, box.size / 10);
-    box.x = p.large.width - box.size - p.margin;
+    box.x = std::max(p.largeX, p.largeX + p.large.width - box.size - p.margin);
     // Above the small pictures laid over the large one under it.
-    int foot = p.large.height;
+    int foot = p.largeY + p.large.height;
     for (const Inset& inset : p.others)
-        if (p.largeX == 0 && p.largeY == 0 && inset.Over(p.large) && inset.x < box.x + box.size &&
-            inset.x + inset.size.width > box.x)
-            foot = std::min(foot, inset.y);
-    box.y = foot - box.size - p.margin;
-    box.x = std::max(0, box.x) + p.largeX;
-    box.y = std::max(0, box.y) + p.largeY;
+        if (inset.y >= p.largeY && inset.y < foot && inset.x < box.x + box.size && inset.x + inset.size.width > box.x)
+            foot = inset.y;
+    box.y = std::max(p.largeY, foot - box.size - p.margin);
     return box;
 }
 

@@ -77,10 +77,16 @@ inline QRect SecondViewRect()
 // `count` pictures of 4:3 cameras tiled over `area`: one fills it, up to four
 // in two columns, up to six in three; rows as many as needed, the last row's
 // pictures as wide as the others.
+// How many columns `count` views of a grid take: two up to four, three beyond.
+inline int TileColumns(int count)
+{
+    return count <= 1 ? 1 : count <= 4 ? 2 : 3;
+}
+
 inline QRect TileRect(const QRect& area, int index, int count)
 {
     count = count < 1 ? 1 : count;
-    const int columns = count <= 1 ? 1 : count <= 4 ? 2 : 3;
+    const int columns = TileColumns(count);
     const int rows = (count + columns - 1) / columns;
     const int w = area.width() / columns, h = area.height() / rows;
     return QRect(area.left() + index % columns * w, area.top() + index / columns * h, w, h);
