@@ -3,13 +3,15 @@
 
 BUILD ?= build
 SAN_BUILD ?= build-san
-FUZZ_SECONDS ?= 20
+# Each fuzz target's run in `make test`: a check that it starts from its seeds
+# and finds nothing quickly; `make fuzz` searches for ten minutes each.
+FUZZ_SECONDS ?= 5
 CMAKE_FLAGS ?=
 # Tests run side by side, one a core; the window's tests one at a time beside
 # the core's, those that time what the window shows alone.
 TEST_JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build test test-main san-build test-san test-package test-install package fuzz demo run bench clean
+.PHONY: all deps configure build test test-main san-build test-san test-package test-install package fuzz demo run benches bench clean
 
 all: build
 
@@ -23,7 +25,8 @@ build: configure
 	cmake --build $(BUILD)
 
 # The sanitizer build compiles at idle priority while the release build's
-# tests run (scripts/run-tests), then its own tests run, then the package's.
+# tests run (scripts/run-tests), then its own tests run while the package is
+# made and checked and the benchmarks are built, at idle priority too.
 test: build demo
 	scripts/run-tests
 
@@ -68,7 +71,11 @@ demo: build
 run: demo
 	$(BUILD)/app/dualdash $(BUILD)/demo/card/DCIM/100MEDIA $(BUILD)/demo/import
 
-bench: build
+# Every benchmark built (they are not part of `make build`), the track's run.
+benches: build
+	cmake --build $(BUILD) --target benches
+
+bench: benches
 	$(BUILD)/bench/track_bench
 
 clean:
