@@ -166,7 +166,7 @@ std::vector<CameraPlace> ClipDialog::Ticked() const
     return places;
 }
 
-// A drive as a short film: faster, its stops left out (and then no sound).
+// A drive as a short film: faster (with no sound beyond twice as fast), its stops left out.
 QWidget* ClipDialog::MakeFilm()
 {
     auto* row = new QWidget(this);
@@ -253,7 +253,7 @@ void ClipDialog::FollowChoices()
     const ClipRequest request = Request();
     layout_->setEnabled(ShownCameras(request).size() > 1);
     zone_->setEnabled(request.overlays.time);
-    sound_->setEnabled(request.speed == 1 && !request.skipStops);  // a film has no sound
+    sound_->setEnabled(request.speed <= ClipRequest::kFastestWithSound);  // a faster film has none
     const bool copy = IsStreamCopy(request);
     quality_->setEnabled(!copy);
     copyNote_->setVisible(copy);

@@ -123,6 +123,9 @@ public:
     void OnBnClickedCapture();
     // Every camera of the moment as one picture, in a grid (the large view's first).
     void CaptureEveryCamera();
+    // The page of the moment with every camera's picture in a grid in place
+    // of the large and small ones.
+    void PrintEveryCamera();
     void OnBnClickedPrint();
     // The current recording's track, or its whole drive's, into a file the
     // save dialog names (GPX, KML, CSV or GeoJSON by its extension).
@@ -213,7 +216,7 @@ public:
     void SetRepairStartHook(RepairController::StartHook hook) { repair_.SetStartHook(std::move(hook)); }
 
     // The page of the current moment, into a printer already set up.
-    void PrintInformation(QPrinter& printer);
+    void PrintInformation(QPrinter& printer, bool everyCamera = false);
 
     // What the tests and the benchmarks look at and replace.
     using MessageHook = std::function<void(const QString& text, bool error)>;
@@ -354,6 +357,8 @@ private:
     void WithPairPaused(const std::function<void()>& command);
     QString AskCaptureName();
     void Capture(const std::function<bool(const QString& name)>& write);
+    void Print(bool everyCamera);
+    QImage EveryCameraPicture() const;
     // Clips.
     void CreateClipControls();
     void ShowClipMarks();

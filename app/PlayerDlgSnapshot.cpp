@@ -102,24 +102,34 @@ QImage Grid(const std::vector<QImage>& pictures)
 
 }  // namespace
 
-// Every camera's picture of the moment as one JPEG: the large view's first,
-// then the small views' in their order.
+// Every camera's picture of the moment in a grid: the large view's first,
+// then the small views' in their order; null when none is shown.
+QImage CPlayerDlg::EveryCameraPicture() const
+{
+    std::vector<QImage> pictures;
+    for (int k = 0; k < session_.Cameras().Count(); ++k) {
+        const CMediaPlayer* player = views_[static_cast<std::size_t>(k)]->Player();
+        if (player && IsOpen(player->GetState()))
+            pictures.push_back(player->GetCurrentImage());
+    }
+    return pictures.empty() || pictures.front().isNull() ? QImage() : Grid(pictures);
+}
+
 void CPlayerDlg::CaptureEveryCamera()
 {
     Capture([this](const QString& name) {
-        std::vector<QImage> pictures;
-        for (int k = 0; k < session_.Cameras().Count(); ++k) {
-            const CMediaPlayer* player = views_[static_cast<std::size_t>(k)]->Player();
-            if (player && IsOpen(player->GetState()))
-                pictures.push_back(player->GetCurrentImage());
-        }
-        return !pictures.empty() && !pictures.front().isNull() && WriteJpeg(name.toStdString(), Grid(pictures)) != 0;
+        const QImage grid = EveryCameraPicture();
+        return !grid.isNull() && WriteJpeg(name.toStdString(), grid) != 0;
     });
 }
 
-void CPlayerDlg::OnBnClickedPrint()
+void CPlayerDlg::OnBnClickedPrint() { Print(false); }
+
+void CPlayerDlg::PrintEveryCamera() { Print(true); }
+
+void CPlayerDlg::Print(bool everyCamera)
 {
-    WithPairPaused([this] {
+    WithPairPaused([this, everyCamera] {
         QPrinter printer(QPrinter::HighResolution);
         if (hooks_.printer) {
             if (!hooks_.printer(printer))
@@ -130,11 +140,11 @@ void CPlayerDlg::OnBnClickedPrint()
             if (dialog.exec() != QDialog::Accepted)
                 return;
         }
-        PrintInformation(printer);
+        PrintInformation(printer, everyCamera);
     });
 }
 
-void CPlayerDlg::PrintInformation(QPrinter& printer)
+void CPlayerDlg::PrintInformation(QPrinter& printer, bool everyCamera)
 {
     const std::string path = session_.PlayingPath().toStdString();  // what plays, whichever row is current
     printer.setDocName(tr("Player print information"));
@@ -167,15 +177,15 @@ void CPlayerDlg::PrintInformation(QPrinter& printer)
     // so that no frame is drawn over the coordinates.
     t.bottom = std::max(t.bottom, p.boundingRect(t.Rect(), left, text).bottom() + 1);
 
-    // The frames straight from memory, the main one full width, the other
-    // half width and centred, each keeping its proportions.
-    const QImage front = session_.Leader().GetCurrentImage();
+    // The frames straight from memory, the main one (or every camera's grid)
+    // full width, the other half width and centred, each keeping its proportions.
+    const QImage front = everyCamera ? EveryCameraPicture() : session_.Leader().GetCurrentImage();
     if (!front.isNull()) {
         t.top = t.bottom + 10;
         t.bottom = static_cast<int>(t.Width() * (static_cast<double>(front.height()) / front.width()) + t.top);
         p.drawImage(t.Rect(), front);
     }
-    const QImage rear = session_.Cameras().Player(1).GetCurrentImage();
+    const QImage rear = everyCamera ? QImage() : session_.Cameras().Player(1).GetCurrentImage();
     if (!rear.isNull()) {
         t.top = t.bottom + 10;
         t.bottom = static_cast<int>((t.Width() / 2) * (static_cast<double>(rear.height()) / rear.width()) + t.top);

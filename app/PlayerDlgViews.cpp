@@ -155,6 +155,7 @@ void CPlayerDlg::AddViewMenu(QMenu& menu)
         large->setEnabled(session_.Cameras().Showing(static_cast<std::size_t>(camera)));
     }
     menu.addAction(tr("Capture every camera…"), this, &CPlayerDlg::CaptureEveryCamera);
+    menu.addAction(tr("Print every camera…"), this, &CPlayerDlg::PrintEveryCamera);
 }
 
 QWidget* CPlayerDlg::CameraView(std::size_t camera) const

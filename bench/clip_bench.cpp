@@ -8,7 +8,10 @@
 //    used), preset and quality (aim: at most 1.1x);
 //  - a 30 s grid of a car's six 1280x960 cameras at 1080 lines, in the car's
 //    arrangement, with the time and speed drawn in, against ffmpeg's xstack
-//    and drawtext with the same encoder, preset and quality (aim: at most 1.0x).
+//    and drawtext with the same encoder, preset and quality (aim: at most 1.0x);
+//  - half an hour of a drive in one-minute recordings, parked for ten minutes,
+//    as a film at 16x with the stop left out, against ffmpeg's concat, select
+//    and setpts doing the same (aim: at most 0.8x: the stop is never decoded).
 // Run: clip_bench [ROUNDS] (the recordings are made under the temp folder once)
 
 #include "Median.h"
@@ -16,10 +19,13 @@
 #include "clips/MediaLibraries.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iomanip>
 #include <string>
 #include <vector>
 
@@ -53,6 +59,44 @@ bool MakeRecordings()
 const char* const kCarCameras[] = {"left_pillar", "front", "right_pillar", "left_repeater", "back", "right_repeater"};
 const CameraPlace kCarPlaces[] = {CameraPlace::LeftPillar, CameraPlace::Front, CameraPlace::RightPillar,
                                   CameraPlace::LeftRepeater, CameraPlace::Rear, CameraPlace::RightRepeater};
+
+// Half an hour of a drive in one-minute recordings (720p), the car parked
+// from the 10th to the 20th minute.
+constexpr int kDriveMinutes = 30, kParkedFrom = 600, kParkedTo = 1200;
+
+fs::path DriveRecording(int minute)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "DRIVE_%02d_F.MP4", minute);
+    return kFolder / "drive" / name;
+}
+
+bool MakeDriveRecordings()
+{
+    if (fs::exists(DriveRecording(kDriveMinutes - 1)))
+        return true;
+    fs::create_directories(kFolder / "drive");
+    const std::string mkrec = MKREC_PATH, route = (kFolder / "drive-route.csv").string(),
+                      video = (kFolder / "drive-video.mov").string();
+    {
+        std::ofstream out(route);
+        out << "fix,latitude,longitude,knots,course,gx,gy,gz\n";
+        double latitude = 48.137;
+        for (int second = 0; second < kDriveMinutes * 60; ++second) {
+            const bool parked = second >= kParkedFrom && second < kParkedTo;
+            latitude += parked ? 0 : 0.00015;
+            out << "1," << std::setprecision(9) << latitude << ",11.576," << (parked ? 0 : 30) << ",0,0,0,1\n";
+        }
+    }
+    if (!Run(mkrec + " video " + video + " --seconds 60 --size 1280x720 --frame-numbers"))
+        return false;
+    for (int minute = 0; minute < kDriveMinutes; ++minute)
+        if (!Run(mkrec + " mov " + DriveRecording(minute).string() + " --layout freegps --video " + video + " --route " +
+                 route + " --from " + std::to_string(minute * 60) + " --seconds 60 --start " +
+                 std::to_string(1778746500 + minute * 60) + " > /dev/null"))
+            return false;
+    return true;
+}
 
 fs::path CarCamera(const char* camera)
 {
@@ -112,6 +156,50 @@ bool OursOfTheCar(const std::string& output)
     request.sound = false;
     request.output = output;
     return MakeClip(request).written;
+}
+
+// The half hour as a film at 16x, the parked stretch a card.
+bool OursOfTheDrive(const std::string& output)
+{
+    ClipRequest request;
+    request.cameras = ClipCameras::Front;
+    for (int minute = 0; minute < kDriveMinutes; ++minute)
+        request.pieces.push_back({DriveRecording(minute).string(), "", 0, 60, {}});
+    request.overlays = ClipOverlays{false, false, false, false, false};
+    request.speed = 16;
+    request.skipStops = true;
+    request.sound = false;
+    request.output = output;
+    return MakeClip(request).written;
+}
+
+// The same with ffmpeg: the recordings one after another, the parked stretch
+// left out and every 16th picture of the rest kept.
+bool FfmpegDrive(const std::string& output)
+{
+    const fs::path list = kFolder / "drive.txt";
+    {
+        std::ofstream out(list);
+        for (int minute = 0; minute < kDriveMinutes; ++minute)
+            out << "file '" << DriveRecording(minute).string() << "'\n";
+    }
+    const std::string filter = "select='lt(t\\," + std::to_string(kParkedFrom) + ")+gte(t\\," +
+                               std::to_string(kParkedTo) + ")',select='not(mod(n\\,16))',setpts=N/(30*TB)";
+    return Run("ffmpeg -nostdin -v error -y -f concat -safe 0 -i " + list.string() + " -vf \"" + filter +
+               "\" -an -c:v libx264 -preset veryfast -crf 18 -movflags +faststart " + output);
+}
+
+// The film's length by ffprobe: what a round made must be the whole drive's film.
+double Duration(const std::string& path)
+{
+    std::string text;
+    if (FILE* pipe = popen(("ffprobe -v error -show_entries format=duration -of csv=p=0 " + path).c_str(), "r")) {
+        char buffer[64];
+        while (std::fgets(buffer, sizeof buffer, pipe))
+            text += buffer;
+        pclose(pipe);
+    }
+    return text.empty() ? -1 : std::atof(text.c_str());
 }
 
 std::string Span() { return " -ss " + std::to_string(kFrom) + " -to " + std::to_string(kTo); }
@@ -187,5 +275,19 @@ int main(int argc, char** argv)
                                 Time(rounds, theirs, [&] { return FfmpegComposition(theirs); }), 1.1);
     const bool car = Report("car's six cameras, grid, 30 s", Time(rounds, ours, [&] { return OursOfTheCar(ours); }),
                             Time(rounds, theirs, [&] { return FfmpegCarGrid(theirs); }), 1.0);
-    return copied && encoded && car ? 0 : 1;
+    if (!MakeDriveRecordings()) {
+        std::fprintf(stderr, "clip_bench: cannot make the drive's recordings\n");
+        return 1;
+    }
+    const double driving = (kDriveMinutes * 60 - (kParkedTo - kParkedFrom)) / 16.0;
+    bool drive = Report("30 min drive at 16x, parked left out", Time(rounds, ours, [&] { return OursOfTheDrive(ours); }),
+                        Time(rounds, theirs, [&] { return FfmpegDrive(theirs); }), 0.8);
+    // Ours has the card's second besides the driving.
+    for (const auto& [path, expected] : {std::pair{ours, driving + 1}, std::pair{theirs, driving}}) {
+        if (std::abs(Duration(path) - expected) > 0.5) {
+            std::fprintf(stderr, "clip_bench: %s is %.3f s long, not %.3f s\n", path.c_str(), Duration(path), expected);
+            drive = false;
+        }
+    }
+    return copied && encoded && car && drive ? 0 : 1;
 }

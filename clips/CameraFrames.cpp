@@ -21,6 +21,28 @@ std::vector<CameraFrames::Span> CameraSpans(const std::vector<ClipPiece>& pieces
     return spans;
 }
 
+std::vector<CameraFrames::Span> SpansWithout(const std::vector<CameraFrames::Span>& spans,
+                                             const std::vector<std::pair<double, double>>& leftOut)
+{
+    std::vector<CameraFrames::Span> kept;
+    for (const CameraFrames::Span& span : spans) {
+        const double end = span.clipStart + (span.to - span.from);
+        double at = span.clipStart;  // the clip's moment the rest of the span begins at
+        const auto keep = [&](double until) {
+            if (until > at)
+                kept.push_back({span.path, span.from + (at - span.clipStart), span.from + (until - span.clipStart), at});
+        };
+        for (const auto& [from, to] : leftOut) {
+            if (to <= at || from >= end)
+                continue;
+            keep(from);
+            at = std::max(at, to);
+        }
+        keep(end);
+    }
+    return kept;
+}
+
 bool CameraFrames::OpenSpan()
 {
     const Span& span = spans_[span_];

@@ -6,6 +6,7 @@
 #include "LibAv.h"
 
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -52,3 +53,8 @@ private:
 
 // The spans of `pieces` for the camera at `place`.
 std::vector<CameraFrames::Span> CameraSpans(const std::vector<ClipPiece>& pieces, CameraPlace place);
+
+// `spans` without the stretches of the clip in `leftOut` (clip seconds, in
+// order): what is left out is never decoded.
+std::vector<CameraFrames::Span> SpansWithout(const std::vector<CameraFrames::Span>& spans,
+                                             const std::vector<std::pair<double, double>>& leftOut);

@@ -52,10 +52,10 @@ struct ClipRequest {
     // moment's first other camera.
     std::vector<CameraPlace> shown;
     ClipOverlays overlays;
-    bool sound = true;     // as recorded, or none (none in a film sped up or with stops left out)
+    bool sound = true;     // as recorded, or none (none in a film faster than kFastestWithSound)
     // A whole drive as a short film: driving `speed` times as fast (pictures
     // dropped evenly), and standstills of over 30 s left out, each a
-    // one-second card; chapters one a recording.
+    // one-second card (silent); chapters one a recording.
     double speed = 1;
     bool skipStops = false;
     int quality = kVisuallyLossless;  // the H.264 encoder's constant rate factor: lower is better
@@ -64,6 +64,8 @@ struct ClipRequest {
     bool replace = false;  // whether an existing output (or its GPX) may be replaced: the caller asked
 
     static constexpr int kVisuallyLossless = 18;
+    // Faster than this a film's sound is not worth hearing: it has none.
+    static constexpr double kFastestWithSound = 2;
 };
 
 // The cameras the clip shows, the large picture's first.

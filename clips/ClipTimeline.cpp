@@ -36,6 +36,15 @@ bool ClipTimeline::AsRecorded() const
     return speed_ == 1 && std::none_of(stretches_.begin(), stretches_.end(), [](const Stretch& s) { return s.parked; });
 }
 
+std::vector<std::pair<double, double>> ClipTimeline::Parked() const
+{
+    std::vector<std::pair<double, double>> parked;
+    for (const Stretch& stretch : stretches_)
+        if (stretch.parked)
+            parked.emplace_back(stretch.from, stretch.to);
+    return parked;
+}
+
 double ClipTimeline::FilmSeconds() const
 {
     return stretches_.back().filmFrom + LengthInFilm(stretches_.back());

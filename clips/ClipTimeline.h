@@ -31,6 +31,8 @@ public:
     // The stretch a moment of the clip lies in.
     const Stretch& StretchAt(double clipSeconds) const;
     const std::vector<Stretch>& Stretches() const { return stretches_; }
+    // The clip's stretches left out, each shown as a card.
+    std::vector<std::pair<double, double>> Parked() const;
     double Speed() const { return speed_; }
 
 private:

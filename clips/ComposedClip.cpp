@@ -25,12 +25,12 @@ class Composer {
 public:
     Composer(const ClipRequest& request, const ClipProgress& progress)
         : request_(request), progress_(progress), data_(request.pieces), shown_(ShownCameras(request)),
-          main_(CameraSpans(request.pieces, shown_.front())),
           timeline_(data_.Seconds(), request.speed,
-                    request.skipStops ? data_.Standstills() : std::vector<std::pair<double, double>>{})
+                    request.skipStops ? data_.Standstills() : std::vector<std::pair<double, double>>{}),
+          main_(Spans(shown_.front()))
     {
         for (std::size_t k = 1; k < shown_.size(); ++k)
-            others_.emplace_back(CameraSpans(request.pieces, shown_[k]));
+            others_.emplace_back(Spans(shown_[k]));
     }
 
     ClipResult Run()
@@ -41,6 +41,16 @@ public:
     }
 
 private:
+    // A camera's spans; a stretch parked is not decoded at all (its card is
+    // drawn on its own), unless the whole clip is parked.
+    std::vector<CameraFrames::Span> Spans(CameraPlace place) const
+    {
+        const std::vector<CameraFrames::Span> spans = CameraSpans(request_.pieces, place);
+        const std::vector<CameraFrames::Span> driving = SpansWithout(CameraSpans(request_.pieces, shown_.front()),
+                                                                     timeline_.Parked());
+        return driving.empty() ? spans : SpansWithout(spans, timeline_.Parked());
+    }
+
     bool Fail(const std::string& error)
     {
         if (result_.error.empty())
@@ -83,9 +93,9 @@ private:
         if (!output_.Open(request_.output, error) ||
             !encoder_.Open(placement_.clip, main_.FrameRate(), request_.quality, output_, error))
             return false;
-        if (request_.sound && timeline_.AsRecorded()) {
+        if (request_.sound && timeline_.Speed() <= ClipRequest::kFastestWithSound) {
             // The sound of the main camera's recording, as the player plays it.
-            sound_.emplace(CameraSpans(request_.pieces, shown_.front()));
+            sound_.emplace(Spans(shown_.front()), timeline_.AsRecorded() ? nullptr : &timeline_);
             if (!sound_->Open(output_, error)) {
                 sound_.reset();
                 if (!error.empty())
@@ -142,7 +152,8 @@ private:
         for (std::size_t k = 0; k < others_.size(); ++k)
             if (!ended[k])
                 Push(static_cast<int>(k) + 1, nullptr, 0);
-        return Drain();
+        // The cards of stretches the main camera's pictures reached.
+        return Drain() && CardsBefore(timeline_.FilmAt(picturesEnd_) + 0.5 / av_q2d(main_.FrameRate()));
     }
 
     // Where camera `input`'s picture at `clipSeconds` goes in the film, on
@@ -201,9 +212,10 @@ private:
     bool Finish(FramePtr frame)
     {
         const double at = ClipSecondsOf(frame->pts);
-        const ClipTimeline::Stretch& stretch = timeline_.StretchAt(at);
-        if (stretch.parked)
-            return FinishCard(std::move(frame), stretch);
+        if (!CardsBefore(static_cast<double>(frame->pts) * av_q2d(kClipTimeBase)))
+            return false;
+        if (timeline_.StretchAt(at).parked)
+            return true;  // a whole clip parked: its card stands for it
         const ClipOverlays& o = request_.overlays;
         if (text_ && (o.time || o.speed || o.position || o.g || o.controls)) {
             frame = text_->Draw(std::move(frame), data_.TextAt(at, o), result_.error);
@@ -223,11 +235,39 @@ private:
         return Encode(std::move(frame), at);
     }
 
+    // The cards of the parked stretches that begin in the film before `film` seconds.
+    bool CardsBefore(double film)
+    {
+        const std::vector<ClipTimeline::Stretch>& stretches = timeline_.Stretches();
+        for (; nextStretch_ < stretches.size() && stretches[nextStretch_].filmFrom < film; ++nextStretch_)
+            if (stretches[nextStretch_].parked && !Card(stretches[nextStretch_]))
+                return false;
+        return true;
+    }
+
+    // A second of the film's pictures for a stretch left out, at the main camera's rate.
+    bool Card(const ClipTimeline::Stretch& stretch)
+    {
+        const double rate = av_q2d(main_.FrameRate());
+        const int pictures = std::max(1, static_cast<int>(std::lround(ClipTimeline::kCardSeconds * rate)));
+        for (int k = 0; k < pictures; ++k) {
+            FramePtr frame = NewFrame();
+            frame->format = AV_PIX_FMT_YUV420P;
+            frame->width = placement_.clip.width;
+            frame->height = placement_.clip.height;
+            if (av_frame_get_buffer(frame.get(), 0) < 0)
+                return Fail("out of memory");
+            frame->pts = std::llround((stretch.filmFrom + k / rate) * kClipTimeBase.den / kClipTimeBase.num);
+            if (!FinishCard(std::move(frame), stretch))
+                return false;
+        }
+        picturesEnd_ = std::max(picturesEnd_, stretch.to);
+        return true;
+    }
+
     // The film's picture for a stretch left out: black, with how long the car stood.
     bool FinishCard(FramePtr frame, const ClipTimeline::Stretch& stretch)
     {
-        if (av_frame_make_writable(frame.get()) < 0)
-            return Fail("out of memory");
         for (int plane = 0; plane < 3; ++plane) {
             const int rows = plane == 0 ? frame->height : (frame->height + 1) / 2;
             for (int y = 0; y < rows; ++y)
@@ -252,7 +292,7 @@ private:
     {
         if (!encoder_.Encode(frame.get(), output_, result_.error))
             return false;
-        if (sound_ && !sound_->WriteUntil(at + kSoundLead, output_, result_.error))
+        if (sound_ && !sound_->WriteUntil(timeline_.FilmAt(at) + kSoundLead, output_, result_.error))
             return false;
         if (progress_ && !progress_(std::min(1.0, at / std::max(data_.Seconds(), 1e-3)))) {
             result_.cancelled = true;
@@ -287,9 +327,10 @@ private:
     ClipData data_;
     std::vector<CameraPlace> shown_;  // the main camera's place first
     std::vector<CameraPlace> places_;  // of the cameras composed: the main one's, then each other's
+    ClipTimeline timeline_;
+    std::size_t nextStretch_ = 0;  // the first stretch whose card may still be due
     CameraFrames main_;
     std::vector<CameraFrames> others_;
-    ClipTimeline timeline_;
     std::map<int, long long> lastFilmPicture_;      // each camera's last picture's place on the film's grid
     std::map<int64_t, double> clipSecondsOf_;       // a film picture's pts: the clip's moment it shows
     double picturesEnd_ = 0;  // the end of the main camera's last picture in the clip

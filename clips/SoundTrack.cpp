@@ -82,6 +82,14 @@ bool SoundTrack::OpenSpan(std::size_t index)
     if (span.from > 0)
         av_seek_frame(input_.get(), stream_, StampInFile(input_.get(), input_->streams[stream_], span.from),
                       AVSEEK_FLAG_BACKWARD);
+    tempo_.reset();
+    tempoPlaced_ = false;
+    std::string error;
+    if (film_ && film_->Speed() != 1 &&
+        !tempo_.emplace().Open(film_->Speed(), encoder_->sample_rate, encoder_->ch_layout, encoder_->sample_fmt, error)) {
+        tempo_.reset();
+        return false;
+    }
     return true;
 }
 
@@ -103,38 +111,78 @@ bool SoundTrack::AddSilence(int64_t samples)
     return true;
 }
 
+// Where a moment of the clip is in the sound: in a film, where it is in the film.
+int64_t SoundTrack::SampleAt(double clipSeconds) const
+{
+    return std::llround((film_ ? film_->FilmAt(clipSeconds) : clipSeconds) * encoder_->sample_rate);
+}
+
+// `count` samples of `planes` from `skip` on, after what is queued.
+void SoundTrack::Queue(uint8_t* const* planes, int64_t skip, int64_t count)
+{
+    if (count <= 0)
+        return;
+    void* from[8] = {};
+    const int bytes = av_get_bytes_per_sample(encoder_->sample_fmt);
+    for (int c = 0; c < encoder_->ch_layout.nb_channels && c < 8; ++c)
+        from[c] = planes[c] + skip * bytes;
+    av_audio_fifo_write(fifo_.get(), from, static_cast<int>(count));
+    queued_ += count;
+}
+
 // The part of a decoded frame inside the span, resampled into the queue at
 // its place in the clip.
 bool SoundTrack::Take(const AVFrame* frame)
 {
     const CameraFrames::Span& span = spans_[span_];
-    const int rate = encoder_->sample_rate;
     const double at = SecondsInFile(input_.get(), input_->streams[stream_], frame->best_effort_timestamp);
     // Samples from the clip's start of the frame's first, and of the span's end.
-    const int64_t place = std::llround((span.clipStart + at - span.from) * rate);
-    const int64_t end = std::llround((span.clipStart + span.to - span.from) * rate);
+    const int64_t place = SampleAt(span.clipStart + at - span.from);
+    const int64_t end = SampleAt(span.clipStart + span.to - span.from);
     if (place >= end)
         return false;  // sound past the span (or a stamp that lies): on to the next file
     uint8_t** converted = nullptr;
     const int got = Resample(frame, converted);
     if (got < 0)
         return false;
-    int64_t skip = 0;
-    if (place > queued_)
-        AddSilence(place - queued_);  // sound missing before it: silence keeps the pictures' pace
-    else
-        skip = queued_ - place;       // sound before the mark, or an overlap
-    const int64_t keep = std::min<int64_t>(got - skip, end - queued_);
-    if (keep > 0) {
-        void* planes[8] = {};
-        const int bytes = av_get_bytes_per_sample(encoder_->sample_fmt);
-        for (int c = 0; c < encoder_->ch_layout.nb_channels && c < 8; ++c)
-            planes[c] = converted[c] + skip * bytes;
-        av_audio_fifo_write(fifo_.get(), planes, static_cast<int>(keep));
-        queued_ += keep;
+    bool more = true;
+    if (tempo_) {
+        const int64_t beforeMark = std::clamp<int64_t>(std::llround((span.from - at) * encoder_->sample_rate), 0, got);
+        more = QueueFaster(converted, beforeMark, got - beforeMark, SampleAt(span.clipStart + std::max(0.0, at - span.from)), end);
+    } else {
+        int64_t skip = 0;
+        if (place > queued_)
+            AddSilence(place - queued_);  // sound missing before it: silence keeps the pictures' pace
+        else
+            skip = queued_ - place;       // sound before the mark, or an overlap
+        Queue(converted, skip, std::min<int64_t>(got - skip, end - queued_));
+        more = queued_ < end;
     }
     av_freep(&converted[0]);
     av_freep(&converted);
+    return more;
+}
+
+// A film's sound sped up: the span's first sound at its place (after silence
+// for what was left out), the rest after it as the tempo gives it out, none
+// past the span's end.
+bool SoundTrack::QueueFaster(uint8_t** planes, int64_t skip, int64_t count, int64_t place, int64_t end)
+{
+    if (!tempoPlaced_ && count > 0) {
+        if (place > queued_)
+            AddSilence(place - queued_);
+        tempoPlaced_ = true;
+    }
+    if (count > 0) {
+        uint8_t* from[8] = {};
+        const int bytes = av_get_bytes_per_sample(encoder_->sample_fmt);
+        for (int c = 0; c < encoder_->ch_layout.nb_channels && c < 8; ++c)
+            from[c] = planes[c] + skip * bytes;
+        if (!tempo_->Push(from, static_cast<int>(count)))
+            return false;
+    }
+    while (FramePtr faster = tempo_->Pull())
+        Queue(faster->extended_data, 0, std::min<int64_t>(faster->nb_samples, end - queued_));
     return queued_ < end;
 }
 
@@ -202,17 +250,17 @@ bool SoundTrack::DecodeSome()
     return false;
 }
 
-bool SoundTrack::WriteUntil(double clipSeconds, ClipOutput& output, std::string& error)
+bool SoundTrack::WriteUntil(double seconds, ClipOutput& output, std::string& error)
 {
-    const int64_t wanted = std::llround(clipSeconds * encoder_->sample_rate);
+    const int64_t wanted = std::llround(seconds * encoder_->sample_rate);
     while (queued_ < wanted && !decodedAll_)
         DecodeSome();
     return Encode(false, output, error);
 }
 
-bool SoundTrack::Finish(double clipSeconds, ClipOutput& output, std::string& error)
+bool SoundTrack::Finish(double seconds, ClipOutput& output, std::string& error)
 {
-    const int64_t wanted = std::llround(clipSeconds * encoder_->sample_rate);
+    const int64_t wanted = std::llround(seconds * encoder_->sample_rate);
     while (queued_ < wanted && !decodedAll_)
         DecodeSome();
     // Sound queued past the end (the pictures ended before the marks) is

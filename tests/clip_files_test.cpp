@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <iomanip>
@@ -489,6 +490,103 @@ TEST_F(ClipFiles, AWholeDriveAsAShortFilm)
             " -vsync 0 " + Quote(png));
     EXPECT_NE(WithoutSpaces(Execute("tesseract " + Quote(png) + " -").out).find("+2minparked"), std::string::npos);
     fs::remove(png);
+    fs::remove_all(folder);
+}
+
+// What `seconds` of the clip's sound from `from` sound like, decoded by ffmpeg
+// as mono 16-bit at 48 kHz and taken in 10 ms windows: the loudest sample,
+// the pitch of the loud windows (by the wave's crossings) and how many times
+// the sound starts after a quiet window.
+struct Heard {
+    int peak = 0;
+    double hertz = 0;
+    int onsets = 0;
+};
+
+Heard Listen(const std::string& clip, double from, double seconds)
+{
+    const std::string raw = clip + ".raw";
+    Execute("ffmpeg -nostdin -v error -y -ss " + std::to_string(from) + " -t " + std::to_string(seconds) + " -i " +
+            Quote(clip) + " -vn -ac 1 -ar 48000 -f s16le " + Quote(raw));
+    const std::string bytes = ReadFile(raw);
+    fs::remove(raw);
+    std::vector<int16_t> samples(bytes.size() / 2);
+    std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+    constexpr std::size_t kWindow = 480;
+    Heard heard;
+    std::vector<bool> loud;
+    std::vector<int> crossings;
+    for (std::size_t w = 0; w + kWindow <= samples.size(); w += kWindow) {
+        int windowPeak = 0, windowCrossings = 0, side = 0;  // side: +1 or -1 once the wave is clearly there
+        for (std::size_t k = w; k < w + kWindow; ++k) {
+            windowPeak = std::max(windowPeak, std::abs(static_cast<int>(samples[k])));
+            // Crossings between clear highs and lows: the noise around silence is not the tone.
+            const int now = samples[k] > 500 ? 1 : samples[k] < -500 ? -1 : 0;
+            windowCrossings += now != 0 && side != 0 && now != side;
+            side = now != 0 ? now : side;
+        }
+        heard.peak = std::max(heard.peak, windowPeak);
+        heard.onsets += windowPeak > 1000 && !loud.empty() && !loud.back();
+        loud.push_back(windowPeak > 1000);
+        crossings.push_back(windowCrossings);
+    }
+    // The pitch from windows inside a beep (loud, and so are both neighbours):
+    // one at a beep's edge is only partly sound.
+    int inside = 0, insideCrossings = 0;
+    for (std::size_t w = 1; w + 1 < loud.size(); ++w) {
+        if (loud[w - 1] && loud[w] && loud[w + 1]) {
+            ++inside;
+            insideCrossings += crossings[w];
+        }
+    }
+    heard.hertz = inside > 0 ? insideCrossings / 2.0 / (inside * kWindow / 48000.0) : 0;
+    return heard;
+}
+
+TEST_F(ClipFiles, AFilmAtTwiceTheSpeedKeepsItsSoundAtItsPitch)
+{
+    const std::string folder = *work_ + "/film2x";
+    fs::create_directories(folder);
+    {
+        std::ofstream route(folder + "/route.csv");
+        route << "fix,latitude,longitude,knots,course,gx,gy,gz\n";
+        double latitude = 48.137;
+        for (int second = 0; second < 120; ++second) {
+            const bool parked = second >= 40 && second < 80;
+            latitude += parked ? 0 : 0.00015;
+            route << "1," << std::setprecision(9) << latitude << ",11.576," << (parked ? 0 : 30) << ",0,0,0,1\n";
+        }
+    }
+    // Half a second of tone each second: 440 Hz in the first two recordings, 660 Hz in the last.
+    const std::string video = folder + "/video.mov", last = folder + "/last.mov";
+    ASSERT_EQ(Execute(Mkrec("video " + Quote(video) + " --seconds 40 --size 160x90 --beeps")).status, 0);
+    ASSERT_EQ(Execute(Mkrec("video " + Quote(last) + " --seconds 40 --size 160x90 --beeps --rear")).status, 0);
+    for (int k = 0; k < 3; ++k)
+        ASSERT_EQ(Execute(Mkrec("mov " + Quote(folder + "/D" + std::to_string(k) + "_F.MP4") + " --layout freegps --video " +
+                                Quote(k == 2 ? last : video) + " --route " + Quote(folder + "/route.csv") + " --from " +
+                                std::to_string(k * 40) + " --seconds 40 --start " + std::to_string(kStart + k * 40))).status, 0);
+    fs::remove(video);
+    fs::remove(last);
+    const std::string clip = out_ + ".mp4";
+    const CommandResult made = RunSaying(Dashtrack("clip --from 0 --to 120 --speed 2 --skip-stops --output " + Quote(clip) +
+                                                   " " + Quote(folder)));
+    ASSERT_EQ(made.status, 0) << made.out;
+    // 40 s driving at 2x, 40 s parked a second's card, 40 s at 2x.
+    EXPECT_NEAR(std::stod(Probe(clip, "format=duration").substr(9)), 41.0, 0.1);
+    const std::string audio = Probe(clip, "stream=codec_type,duration");
+    std::smatch duration;
+    ASSERT_TRUE(std::regex_search(audio, duration, std::regex("codec_type=audio\nduration=([0-9.]+)"))) << audio;
+    EXPECT_NEAR(std::stod(duration[1]), 41.0, 0.1);
+    // Four seconds of the film hold eight of the drive's beeps, each at its own
+    // pitch (not an octave up): the first recording's before the card, the
+    // last one's after it; the card silent.
+    for (const auto& [at, hertz] : {std::pair{10.0, 440.0}, std::pair{30.0, 660.0}}) {
+        const Heard driving = Listen(clip, at, 4);
+        EXPECT_GT(driving.peak, 3000) << at;
+        EXPECT_NEAR(driving.hertz, hertz, 20) << at;
+        EXPECT_NEAR(driving.onsets, 8, 1) << at;
+    }
+    EXPECT_LT(Listen(clip, 20.2, 0.6).peak, 100) << "the card is not silent";
     fs::remove_all(folder);
 }
 

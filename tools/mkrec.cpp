@@ -24,6 +24,7 @@ int Usage()
         "           LIST: impact@S, stop@S, start@S (hard stop, hard start), bumpy@S-E, tunnel@S-E, comma-separated\n"
         "       mkrec video OUT.mov|OUT.avi --seconds N [--size WxH] [--fps N] [--rear|--scene 0-3] [--hevc] [--bframes]\n"
         "           [--pcm] [--frame-numbers] [--first-frame N] (numbers burnt from N, for files that follow each other)\n"
+        "           [--beeps] (the tone only in the first half of each second)\n"
         "       mkrec mov OUT --layout LAYOUT --video V --route R [common]   (OUT.mp4 writes an MP4 type)\n"
         "           LAYOUT: plain, generic, a7l, nt96650a, freegps, freegps-compact, freegps-text, freegps-rmc (text\n"
         "           blocks without the camera's date digits), gpmf, gpmf9, blackvue, nmea-text,\n"
@@ -75,7 +76,7 @@ Options Parse(int argc, char** argv)
         std::string a = argv[i];
         if (a == "--rear" || a == "--gga" || a == "--no-dollar" || a == "--hevc" || a == "--pcm" || a == "--frame-numbers" ||
             a == "--index-last" || a == "--bframes" || a == "--no-sei" || a == "--descriptors" ||
-            a == "--timecode")
+            a == "--timecode" || a == "--beeps")
             o.named[a] = "1";
         else if (a.rfind("--", 0) == 0 && i + 1 < argc)
             o.named[a] = argv[++i];
@@ -462,6 +463,7 @@ int Run(const std::string& command, const Options& o)
         video.hevc = o.Has("--hevc");
         video.pcm = o.Has("--pcm");
         video.bFrames = o.Has("--bframes");
+        video.beeps = o.Has("--beeps");
         video.frameNumbers = o.Has("--frame-numbers") || o.Has("--first-frame");
         video.firstFrameNumber = static_cast<int>(o.Number("--first-frame", 0));
         error = MakeSyntheticVideo(out, video);

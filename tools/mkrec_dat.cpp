@@ -85,7 +85,8 @@ std::string MakeSyntheticVideo(const std::string& outPath, const SyntheticVideo&
     const std::string picture = std::string(kScenes[scene]) + "=size=" + video.size +
                                 ":rate=" + fps + ":duration=" + duration;
     const std::string tone = std::string("sine=frequency=") + (video.rear ? "660" : "440") +
-                             ":sample_rate=48000:duration=" + duration;
+                             ":sample_rate=48000:duration=" + duration +
+                             (video.beeps ? ",volume='lt(mod(t,1),0.5)':eval=frame" : "");
     const bool bare = outPath.size() > 5 && outPath.substr(outPath.size() - 5) == ".h264";
     std::vector<std::string> args = {"ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-f", "lavfi", "-i", picture};
     if (!bare)

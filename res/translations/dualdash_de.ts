@@ -797,6 +797,10 @@ GPS-Koordinaten: Länge - %5  Breite - %6</translation>
         <translation>Alle Kameras aufnehmen…</translation>
     </message>
     <message>
+        <source>Print every camera…</source>
+        <translation>Alle Kameras drucken…</translation>
+    </message>
+    <message>
         <source>%1  %2 large</source>
         <translation>%1  %2 groß</translation>
     </message>

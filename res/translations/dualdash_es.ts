@@ -797,6 +797,10 @@ Coordenadas GPS: longitud - %5  latitud - %6</translation>
         <translation>Capturar todas las cámaras…</translation>
     </message>
     <message>
+        <source>Print every camera…</source>
+        <translation>Imprimir todas las cámaras…</translation>
+    </message>
+    <message>
         <source>%1  %2 large</source>
         <translation>%1  %2 en grande</translation>
     </message>

@@ -797,6 +797,10 @@ Coordonnées GPS&#xa0;: longitude - %5  latitude - %6</translation>
         <translation>Capturer toutes les caméras…</translation>
     </message>
     <message>
+        <source>Print every camera…</source>
+        <translation>Imprimer toutes les caméras…</translation>
+    </message>
+    <message>
         <source>%1  %2 large</source>
         <translation>%1  %2 en grand</translation>
     </message>

@@ -797,6 +797,10 @@ GPS 座標: 経度 - %5  緯度 - %6</translation>
         <translation>すべてのカメラをキャプチャ…</translation>
     </message>
     <message>
+        <source>Print every camera…</source>
+        <translation>すべてのカメラを印刷…</translation>
+    </message>
+    <message>
         <source>%1  %2 large</source>
         <translation>%1  %2 を大きく</translation>
     </message>

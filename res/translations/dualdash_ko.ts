@@ -797,6 +797,10 @@ GPS 좌표: 경도 - %5  위도 - %6</translation>
         <translation>모든 카메라 캡처…</translation>
     </message>
     <message>
+        <source>Print every camera…</source>
+        <translation>모든 카메라 인쇄…</translation>
+    </message>
+    <message>
         <source>%1  %2 large</source>
         <translation>%1  %2 크게</translation>
     </message>

@@ -797,6 +797,10 @@ Współrzędne GPS: długość - %5  szerokość - %6</translation>
         <translation>Zrzut wszystkich kamer…</translation>
     </message>
     <message>
+        <source>Print every camera…</source>
+        <translation>Drukuj wszystkie kamery…</translation>
+    </message>
+    <message>
         <source>%1  %2 large</source>
         <translation>%1  %2 w dużym widoku</translation>
     </message>

@@ -797,6 +797,10 @@ GPS coordinate: Longitude - %5  Latitude - %6</source>
         <translation>Снимок всех камер…</translation>
     </message>
     <message>
+        <source>Print every camera…</source>
+        <translation>Печать всех камер…</translation>
+    </message>
+    <message>
         <source>%1  %2 large</source>
         <translation>%1  %2 крупно</translation>
     </message>

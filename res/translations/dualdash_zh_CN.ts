@@ -797,6 +797,10 @@ GPS 坐标：经度 - %5  纬度 - %6</translation>
         <translation>截取所有摄像头…</translation>
     </message>
     <message>
+        <source>Print every camera…</source>
+        <translation>打印所有摄像头…</translation>
+    </message>
+    <message>
         <source>%1  %2 large</source>
         <translation>%1  %2 放大</translation>
     </message>

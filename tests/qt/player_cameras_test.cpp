@@ -16,6 +16,8 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPageSize>
+#include <QPrinter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -390,6 +392,60 @@ private slots:
         for (int k = 0; k < 3; ++k)
             QCOMPARE(FrameNumberShown(captured, cells[k]) / kCameraNumbers, Camera(dlg->View(k)));
         QVERIFY(Camera(dlg->View(1)) != Camera(dlg->View(2)));
+    }
+
+    // The printed page with every camera: the grid drawn full width under
+    // the text, found on the page as it comes out of the PDF.
+    void everyCameraPrintedOnThePage()
+    {
+        auto dlg = Play(threeChannel_);
+        QVERIFY(WaitFor([&] { return dlg->MainPlayer().GetState() == Running && NumberShown(dlg->View(2)) >= 0; }));
+        QTest::keyClick(dlg.get(), Qt::Key_3);
+        QVERIFY(WaitFor([&] { return Camera(dlg->View(0)) == 2; }));
+        QTest::keyClick(dlg.get(), Qt::Key_Space);
+        QVERIFY(WaitFor([&] { return dlg->MainPlayer().GetState() == Paused; }));
+        const QString pdf = dir_.filePath("every.pdf"), png = dir_.filePath("every-page");
+        dlg->SetPrinterHook([&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            printer.setPageSize(QPageSize(QPageSize::A4));
+            return true;
+        });
+        dlg->PrintEveryCamera();
+        QCOMPARE(QProcess::execute("pdftoppm", {"-r", "100", "-png", "-singlefile", pdf, png}), 0);
+        const QImage page(png + ".png");
+        QCOMPARE(page.size(), QSize(827, 1170));  // A4, 210 by 297 mm, at 100 dots an inch, rounded up
+        // Under the grid comes the waveform, dark and as wide: found up from
+        // the page's foot (a rule across it is one row), it gives the grid's
+        // sides; up past it and the gap above it, the grid's last row.
+        const auto darkShare = [&](int y, int from, int to, int below) {
+            int count = 0;
+            for (int x = from; x <= to; ++x)
+                count += qGray(page.pixel(x, y)) < below;
+            return count * 10 / (to - from + 1);  // in tenths
+        };
+        int bottom = page.height() - 1;
+        for (int dark = 0; bottom > 0 && dark < 20; --bottom)
+            dark = darkShare(bottom, page.width() / 4, page.width() * 3 / 4, 100) >= 9 ? dark + 1 : 0;
+        int left = 0, right = page.width() - 1;
+        while (left < right && qGray(page.pixel(left, bottom)) >= 100)
+            ++left;
+        while (right > left && qGray(page.pixel(right, bottom)) >= 100)
+            --right;
+        while (bottom > 0 && darkShare(bottom, left, right, 100) >= 9)
+            --bottom;
+        while (bottom > 0 && darkShare(bottom, left, right, 235) < 9)
+            --bottom;
+        const QRect across(left, 0, right - left + 1, 0);
+        const int top = bottom + 1 - across.width() * 288 / 384;
+        QVERIFY2(top > page.height() / 20 && across.width() > page.width() / 2, "no grid under the text");
+        // Two columns of 192x144 pictures, the large view's first.
+        const int cellWidth = across.width() / 2, cellHeight = cellWidth * 144 / 192;
+        const QRect cells[] = {{across.left(), top, cellWidth, cellHeight},
+                               {across.left() + cellWidth, top, cellWidth, cellHeight},
+                               {across.left(), top + cellHeight, cellWidth, cellHeight}};
+        for (int k = 0; k < 3; ++k)
+            QCOMPARE(FrameNumberShown(page, cells[k]) / kCameraNumbers, Camera(dlg->View(k)));
     }
 
     void playThroughTakesEveryCameraAlong()

@@ -307,9 +307,14 @@ private slots:
         QVERIFY(At(*dlg, 5));
         const QString film = dir_.filePath("film.mp4");
         QSignalSpy finished(dlg.get(), &CPlayerDlg::clipFinished);
-        bool soundOffered = true;
+        bool soundOffered = true, soundOfferedAtTwice = false;
         const auto asked = AskedFor(*dlg, [&] { dlg->SaveWholeDrive(); }, [&](ClipDialog& d) {
             soundOffered = d.findChild<QCheckBox*>("sound")->isEnabled();
+            auto* pace = d.findChild<QComboBox*>("speedUp");
+            const int proposed = pace->currentIndex();
+            pace->setCurrentIndex(pace->findData(2));
+            soundOfferedAtTwice = d.findChild<QCheckBox*>("sound")->isEnabled();
+            pace->setCurrentIndex(proposed);
             d.OutputEdit()->setText(film);
             return true;
         });
@@ -318,6 +323,7 @@ private slots:
         QCOMPARE(asked->speed, 16.0);
         QVERIFY(asked->skipStops);
         QVERIFY(!soundOffered);
+        QVERIFY(soundOfferedAtTwice);  // sped up at its own pitch
         QVERIFY(WaitFor([&] { return finished.size() == 1; }, 60000));
         QVERIFY(finished.at(0).at(1).toBool());
         QProcess probe;
