@@ -12,7 +12,8 @@
 //  - half an hour of a drive in one-minute recordings, parked for ten minutes,
 //    as a film at 16x with the stop left out, against ffmpeg's concat, select
 //    and setpts doing the same (aim: at most 0.8x: the stop is never decoded).
-// Run: clip_bench [ROUNDS] (the recordings are made under the temp folder once)
+// Run: clip_bench [ROUNDS [WHICH]] (WHICH: a part of the comparisons' names, e.g. "grid";
+// the recordings are made under the temp folder once)
 
 #include "Median.h"
 #include "clips/Clip.h"
@@ -186,7 +187,7 @@ bool FfmpegDrive(const std::string& output)
     const std::string filter = "select='lt(t\\," + std::to_string(kParkedFrom) + ")+gte(t\\," +
                                std::to_string(kParkedTo) + ")',select='not(mod(n\\,16))',setpts=N/(30*TB)";
     return Run("ffmpeg -nostdin -v error -y -f concat -safe 0 -i " + list.string() + " -vf \"" + filter +
-               "\" -an -c:v libx264 -preset veryfast -crf 18 -movflags +faststart " + output);
+               "\" -an -c:v libx264 -preset veryfast -crf 18 -g 60 -movflags +faststart " + output);
 }
 
 // The film's length by ffprobe: what a round made must be the whole drive's film.
@@ -219,7 +220,7 @@ bool FfmpegCarGrid(const std::string& output)
                              "boxcolor=black@0.6:boxborderw=6:x=14:y=h-th-14";
     graph += stack + "xstack=inputs=6:layout=0_0|720_0|1440_0|0_540|720_540|1440_540," + text;
     return Run("ffmpeg -nostdin -v error -y" + inputs + " -filter_complex \"" + graph +
-               "\" -an -c:v libx264 -preset veryfast -crf 18 -movflags +faststart " + output);
+               "\" -an -c:v libx264 -preset veryfast -crf 18 -g 60 -movflags +faststart " + output);
 }
 
 bool FfmpegCopy(const std::string& output)
@@ -239,7 +240,7 @@ bool FfmpegComposition(const std::string& output)
                               "[m][s]overlay=x=1252:y=692:eof_action=pass,format=yuv420p," + text;
     return Run("ffmpeg -nostdin -v error -y" + Span() + " -i " + (kFolder / "BENCH_F.MP4").string() + Span() + " -i " +
                (kFolder / "BENCH_R.MP4").string() + " -filter_complex \"" + graph +
-               "\" -map 0:a -c:v libx264 -preset veryfast -crf 18 -c:a aac -b:a 128k -movflags +faststart " + output);
+               "\" -map 0:a -c:v libx264 -preset veryfast -crf 18 -g 60 -c:a aac -b:a 128k -movflags +faststart " + output);
 }
 
 bool Report(const char* what, double ours, double theirs, double aim)
@@ -252,42 +253,60 @@ bool Report(const char* what, double ours, double theirs, double aim)
     return true;
 }
 
+// The film's length checked: what a round made must be the whole drive's film.
+bool WholeFilms(const std::string& ours, const std::string& theirs)
+{
+    const double driving = (kDriveMinutes * 60 - (kParkedTo - kParkedFrom)) / 16.0;
+    bool whole = true;
+    // Ours has the card's second besides the driving.
+    for (const auto& [path, expected] : {std::pair{ours, driving + 1}, std::pair{theirs, driving}}) {
+        if (std::abs(Duration(path) - expected) > 0.5) {
+            std::fprintf(stderr, "clip_bench: %s is %.3f s long, not %.3f s\n", path.c_str(), Duration(path), expected);
+            whole = false;
+        }
+    }
+    return whole;
+}
+
+struct Comparison {
+    const char* what;
+    double aim;
+    std::function<bool(const std::string&)> ours, theirs;
+    std::function<bool(const std::string&, const std::string&)> check;  // of what both wrote
+};
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const std::string only = argc > 2 ? argv[2] : "";  // the comparisons whose name holds this
     SilenceMediaLibraries();
     setenv("DUALDASH_CLIP_ENCODER", "software", 1);  // x264 on both sides, whatever chip the machine has
-    if (!MakeRecordings() || !MakeCarRecordings()) {
+    if (!MakeRecordings() || !MakeCarRecordings() || !MakeDriveRecordings()) {
         std::fprintf(stderr, "clip_bench: cannot make the recordings\n");
         return 1;
     }
-    const std::string ours = (kFolder / "ours.mp4").string(), theirs = (kFolder / "theirs.mp4").string();
     ClipRequest copy;
     copy.cameras = ClipCameras::Front;
     copy.overlays = ClipOverlays{false, false, false, false, false};
     ClipRequest composed;
     composed.overlays = ClipOverlays{true, true, true, true, true};
-    const bool copied = Report("stream copy, 30 s", Time(rounds, ours, [&] { return Ours(copy, ours); }),
-                               Time(rounds, theirs, [&] { return FfmpegCopy(theirs); }), 1.2);
-    const bool encoded = Report("picture in picture, 30 s", Time(rounds, ours, [&] { return Ours(composed, ours); }),
-                                Time(rounds, theirs, [&] { return FfmpegComposition(theirs); }), 1.1);
-    const bool car = Report("car's six cameras, grid, 30 s", Time(rounds, ours, [&] { return OursOfTheCar(ours); }),
-                            Time(rounds, theirs, [&] { return FfmpegCarGrid(theirs); }), 1.0);
-    if (!MakeDriveRecordings()) {
-        std::fprintf(stderr, "clip_bench: cannot make the drive's recordings\n");
-        return 1;
+    const Comparison comparisons[] = {
+        {"stream copy, 30 s", 1.2, [&](const std::string& out) { return Ours(copy, out); }, FfmpegCopy, nullptr},
+        {"picture in picture, 30 s", 1.1, [&](const std::string& out) { return Ours(composed, out); }, FfmpegComposition,
+         nullptr},
+        {"car's six cameras, grid, 30 s", 1.0, OursOfTheCar, FfmpegCarGrid, nullptr},
+        {"30 min drive at 16x, parked left out", 0.8, OursOfTheDrive, FfmpegDrive, WholeFilms},
+    };
+    const std::string ours = (kFolder / "ours.mp4").string(), theirs = (kFolder / "theirs.mp4").string();
+    bool all = true;
+    for (const Comparison& c : comparisons) {
+        if (std::string(c.what).find(only) == std::string::npos)
+            continue;
+        all = Report(c.what, Time(rounds, ours, [&] { return c.ours(ours); }),
+                     Time(rounds, theirs, [&] { return c.theirs(theirs); }), c.aim) &&
+              (!c.check || c.check(ours, theirs)) && all;
     }
-    const double driving = (kDriveMinutes * 60 - (kParkedTo - kParkedFrom)) / 16.0;
-    bool drive = Report("30 min drive at 16x, parked left out", Time(rounds, ours, [&] { return OursOfTheDrive(ours); }),
-                        Time(rounds, theirs, [&] { return FfmpegDrive(theirs); }), 0.8);
-    // Ours has the card's second besides the driving.
-    for (const auto& [path, expected] : {std::pair{ours, driving + 1}, std::pair{theirs, driving}}) {
-        if (std::abs(Duration(path) - expected) > 0.5) {
-            std::fprintf(stderr, "clip_bench: %s is %.3f s long, not %.3f s\n", path.c_str(), Duration(path), expected);
-            drive = false;
-        }
-    }
-    return copied && encoded && car && drive ? 0 : 1;
+    return all ? 0 : 1;
 }
