@@ -431,6 +431,20 @@ TEST_F(ClipFiles, TheCarsControlsAreDrawnWhereThePlayerDrawsThem)
     fs::remove_all(folder);
 }
 
+// A route of `seconds` fixes going north at 30 knots, standing still from
+// `parkedFrom` to `parkedTo`.
+void WriteParkedRoute(const std::string& path, int seconds, int parkedFrom, int parkedTo)
+{
+    std::ofstream route(path);
+    route << "fix,latitude,longitude,knots,course,gx,gy,gz\n";
+    double latitude = 48.137;
+    for (int second = 0; second < seconds; ++second) {
+        const bool parked = second >= parkedFrom && second < parkedTo;
+        latitude += parked ? 0 : 0.00015;
+        route << "1," << std::setprecision(9) << latitude << ",11.576," << (parked ? 0 : 30) << ",0,0,0,1\n";
+    }
+}
+
 // A ten-minute drive of ten recordings as a short film at 16x, the car
 // parked from 200 s to 320 s: 200 s of driving in 12.5 s, a one-second card
 // for the standstill, 280 s in 17.5 s; 31 s in all, a chapter a recording.
@@ -438,16 +452,7 @@ TEST_F(ClipFiles, AWholeDriveAsAShortFilm)
 {
     const std::string folder = *work_ + "/film";
     fs::create_directories(folder);
-    {
-        std::ofstream route(folder + "/route.csv");
-        route << "fix,latitude,longitude,knots,course,gx,gy,gz\n";
-        double latitude = 48.137;
-        for (int second = 0; second < 600; ++second) {
-            const bool parked = second >= 200 && second < 320;
-            latitude += parked ? 0 : 0.00015;
-            route << "1," << std::setprecision(9) << latitude << ",11.576," << (parked ? 0 : 30) << ",0,0,0,1\n";
-        }
-    }
+    WriteParkedRoute(folder + "/route.csv", 600, 200, 320);
     const std::string video = folder + "/video.mov";
     ASSERT_EQ(Execute(Mkrec("video " + Quote(video) + " --seconds 60 --size 320x180 --first-frame 0")).status, 0);
     for (int k = 0; k < 10; ++k)
@@ -547,16 +552,7 @@ TEST_F(ClipFiles, AFilmAtTwiceTheSpeedKeepsItsSoundAtItsPitch)
 {
     const std::string folder = *work_ + "/film2x";
     fs::create_directories(folder);
-    {
-        std::ofstream route(folder + "/route.csv");
-        route << "fix,latitude,longitude,knots,course,gx,gy,gz\n";
-        double latitude = 48.137;
-        for (int second = 0; second < 120; ++second) {
-            const bool parked = second >= 40 && second < 80;
-            latitude += parked ? 0 : 0.00015;
-            route << "1," << std::setprecision(9) << latitude << ",11.576," << (parked ? 0 : 30) << ",0,0,0,1\n";
-        }
-    }
+    WriteParkedRoute(folder + "/route.csv", 120, 40, 80);
     // Half a second of tone each second: 440 Hz in the first two recordings, 660 Hz in the last.
     const std::string video = folder + "/video.mov", last = folder + "/last.mov";
     ASSERT_EQ(Execute(Mkrec("video " + Quote(video) + " --seconds 40 --size 160x90 --beeps")).status, 0);

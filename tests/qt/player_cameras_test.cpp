@@ -85,6 +85,16 @@ private:
 
     static int Camera(const CDlgVideoView* view) { return NumberShown(view) / kCameraNumbers; }
 
+    // The three-channel moment paused with the cabin (camera 2) large.
+    static void PauseWithTheCabinLarge(CPlayerDlg& dlg)
+    {
+        QVERIFY(WaitFor([&] { return dlg.MainPlayer().GetState() == Running && NumberShown(dlg.View(2)) >= 0; }));
+        QTest::keyClick(&dlg, Qt::Key_3);
+        QVERIFY(WaitFor([&] { return Camera(dlg.View(0)) == 2; }));
+        QTest::keyClick(&dlg, Qt::Key_Space);
+        QVERIFY(WaitFor([&] { return dlg.MainPlayer().GetState() == Paused; }));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -378,11 +388,9 @@ private slots:
     void everyCameraCapturedAsOnePicture()
     {
         auto dlg = Play(threeChannel_);
-        QVERIFY(WaitFor([&] { return dlg->MainPlayer().GetState() == Running && NumberShown(dlg->View(2)) >= 0; }));
-        QTest::keyClick(dlg.get(), Qt::Key_3);
-        QVERIFY(WaitFor([&] { return Camera(dlg->View(0)) == 2; }));
-        QTest::keyClick(dlg.get(), Qt::Key_Space);
-        QVERIFY(WaitFor([&] { return dlg->MainPlayer().GetState() == Paused; }));
+        PauseWithTheCabinLarge(*dlg);
+        if (QTest::currentTestFailed())
+            return;
         const QString jpeg = dir_.filePath("every.jpg");
         dlg->SetSaveNameHook([&](const QString&) { return jpeg; });
         dlg->CaptureEveryCamera();
@@ -399,11 +407,9 @@ private slots:
     void everyCameraPrintedOnThePage()
     {
         auto dlg = Play(threeChannel_);
-        QVERIFY(WaitFor([&] { return dlg->MainPlayer().GetState() == Running && NumberShown(dlg->View(2)) >= 0; }));
-        QTest::keyClick(dlg.get(), Qt::Key_3);
-        QVERIFY(WaitFor([&] { return Camera(dlg->View(0)) == 2; }));
-        QTest::keyClick(dlg.get(), Qt::Key_Space);
-        QVERIFY(WaitFor([&] { return dlg->MainPlayer().GetState() == Paused; }));
+        PauseWithTheCabinLarge(*dlg);
+        if (QTest::currentTestFailed())
+            return;
         const QString pdf = dir_.filePath("every.pdf"), png = dir_.filePath("every-page");
         dlg->SetPrinterHook([&](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
