@@ -3,6 +3,7 @@
 extern "C" {
 #include <libavfilter/buffersink.h>
 #include <libavfilter/buffersrc.h>
+#include <libavutil/opt.h>
 }
 
 bool SoundTempo::Open(double speed, int rate, const AVChannelLayout& layout, AVSampleFormat format, std::string& error)
@@ -21,9 +22,16 @@ bool SoundTempo::Open(double speed, int rate, const AVChannelLayout& layout, AVS
     if (e >= 0)
         e = avfilter_graph_create_filter(&tempo, avfilter_get_by_name("atempo"), "tempo",
                                          ("tempo=" + std::to_string(speed)).c_str(), nullptr, graph_.get());
+    // atempo works on packed samples only: its output is converted back to the
+    // encoder's (planar) format, or a stereo sound would be read as two planes.
     if (e >= 0)
-        e = avfilter_graph_create_filter(&sink_, avfilter_get_by_name("abuffersink"), "out", nullptr, nullptr,
-                                         graph_.get());
+        e = (sink_ = avfilter_graph_alloc_filter(graph_.get(), avfilter_get_by_name("abuffersink"), "out")) ? 0
+                                                                                                          : AVERROR(ENOMEM);
+    const AVSampleFormat formats[] = {format, AV_SAMPLE_FMT_NONE};
+    if (e >= 0)
+        e = av_opt_set_int_list(sink_, "sample_fmts", formats, AV_SAMPLE_FMT_NONE, AV_OPT_SEARCH_CHILDREN);
+    if (e >= 0)
+        e = avfilter_init_str(sink_, nullptr);
     if (e >= 0)
         e = avfilter_link(source_, 0, tempo, 0);
     if (e >= 0)

@@ -555,7 +555,10 @@ TEST_F(ClipFiles, AFilmAtTwiceTheSpeedKeepsItsSoundAtItsPitch)
     WriteParkedRoute(folder + "/route.csv", 120, 40, 80);
     // Half a second of tone each second: 440 Hz in the first two recordings, 660 Hz in the last.
     const std::string video = folder + "/video.mov", last = folder + "/last.mov";
-    ASSERT_EQ(Execute(Mkrec("video " + Quote(video) + " --seconds 40 --size 160x90 --beeps")).status, 0);
+    ASSERT_EQ(Execute(Mkrec("video " + Quote(video + ".mono.mov") + " --seconds 40 --size 160x90 --beeps")).status, 0);
+    // The first ones' sound in stereo, as many cameras record it (the clip's sound takes the first one's channels).
+    ASSERT_EQ(Execute("ffmpeg -nostdin -v error -i " + Quote(video + ".mono.mov") + " -c:v copy -ac 2 -c:a aac " + Quote(video)).status, 0);
+    fs::remove(video + ".mono.mov");
     ASSERT_EQ(Execute(Mkrec("video " + Quote(last) + " --seconds 40 --size 160x90 --beeps --rear")).status, 0);
     for (int k = 0; k < 3; ++k)
         ASSERT_EQ(Execute(Mkrec("mov " + Quote(folder + "/D" + std::to_string(k) + "_F.MP4") + " --layout freegps --video " +
