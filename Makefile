@@ -26,7 +26,7 @@ build: configure
 
 # The sanitizer build compiles at idle priority while the release build's
 # tests run (scripts/run-tests), then its own tests run while the package is
-# made and checked and the benchmarks are built, at idle priority too.
+# made and checked, at idle priority too. The benchmarks: make benches.
 test: build demo
 	scripts/run-tests
 
