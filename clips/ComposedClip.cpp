@@ -27,7 +27,7 @@ public:
         : request_(request), progress_(progress), data_(request.pieces), shown_(ShownCameras(request)),
           timeline_(data_.Seconds(), request.speed,
                     request.skipStops ? data_.Standstills() : std::vector<std::pair<double, double>>{}),
-          main_(Spans(shown_.front()))
+          leftOut_(LeftOut()), main_(Spans(shown_.front()))
     {
         for (std::size_t k = 1; k < shown_.size(); ++k)
             others_.emplace_back(Spans(shown_[k]));
@@ -41,14 +41,18 @@ public:
     }
 
 private:
-    // A camera's spans; a stretch parked is not decoded at all (its card is
-    // drawn on its own), unless the whole clip is parked.
+    // The stretches no camera decodes: the parked ones (each card is drawn on
+    // its own), unless the whole clip is parked.
+    std::vector<std::pair<double, double>> LeftOut() const
+    {
+        const std::vector<std::pair<double, double>> parked = timeline_.Parked();
+        return SpansWithout(CameraSpans(request_.pieces, shown_.front()), parked).empty() ? decltype(parked){} : parked;
+    }
+
     std::vector<CameraFrames::Span> Spans(CameraPlace place) const
     {
         const std::vector<CameraFrames::Span> spans = CameraSpans(request_.pieces, place);
-        const std::vector<CameraFrames::Span> driving = SpansWithout(CameraSpans(request_.pieces, shown_.front()),
-                                                                     timeline_.Parked());
-        return driving.empty() ? spans : SpansWithout(spans, timeline_.Parked());
+        return leftOut_.empty() ? spans : SpansWithout(spans, leftOut_);
     }
 
     bool Fail(const std::string& error)
@@ -328,6 +332,7 @@ private:
     std::vector<CameraPlace> shown_;  // the main camera's place first
     std::vector<CameraPlace> places_;  // of the cameras composed: the main one's, then each other's
     ClipTimeline timeline_;
+    std::vector<std::pair<double, double>> leftOut_;  // the clip's stretches never decoded
     std::size_t nextStretch_ = 0;  // the first stretch whose card may still be due
     CameraFrames main_;
     std::vector<CameraFrames> others_;

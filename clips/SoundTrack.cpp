@@ -7,6 +7,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -117,16 +118,23 @@ int64_t SoundTrack::SampleAt(double clipSeconds) const
     return std::llround((film_ ? film_->FilmAt(clipSeconds) : clipSeconds) * encoder_->sample_rate);
 }
 
+// Each plane of samples in the encoder's format from sample `skip` on.
+std::array<uint8_t*, 8> SoundTrack::PlanesFrom(uint8_t* const* planes, int64_t skip) const
+{
+    std::array<uint8_t*, 8> from{};
+    const int bytes = av_get_bytes_per_sample(encoder_->sample_fmt);
+    for (int c = 0; c < encoder_->ch_layout.nb_channels && c < 8; ++c)
+        from[static_cast<std::size_t>(c)] = planes[c] + skip * bytes;
+    return from;
+}
+
 // `count` samples of `planes` from `skip` on, after what is queued.
 void SoundTrack::Queue(uint8_t* const* planes, int64_t skip, int64_t count)
 {
     if (count <= 0)
         return;
-    void* from[8] = {};
-    const int bytes = av_get_bytes_per_sample(encoder_->sample_fmt);
-    for (int c = 0; c < encoder_->ch_layout.nb_channels && c < 8; ++c)
-        from[c] = planes[c] + skip * bytes;
-    av_audio_fifo_write(fifo_.get(), from, static_cast<int>(count));
+    std::array<uint8_t*, 8> from = PlanesFrom(planes, skip);
+    av_audio_fifo_write(fifo_.get(), reinterpret_cast<void**>(from.data()), static_cast<int>(count));
     queued_ += count;
 }
 
@@ -173,14 +181,8 @@ bool SoundTrack::QueueFaster(uint8_t** planes, int64_t skip, int64_t count, int6
             AddSilence(place - queued_);
         tempoPlaced_ = true;
     }
-    if (count > 0) {
-        uint8_t* from[8] = {};
-        const int bytes = av_get_bytes_per_sample(encoder_->sample_fmt);
-        for (int c = 0; c < encoder_->ch_layout.nb_channels && c < 8; ++c)
-            from[c] = planes[c] + skip * bytes;
-        if (!tempo_->Push(from, static_cast<int>(count)))
-            return false;
-    }
+    if (count > 0 && !tempo_->Push(PlanesFrom(planes, skip).data(), static_cast<int>(count)))
+        return false;
     while (FramePtr faster = tempo_->Pull())
         Queue(faster->extended_data, 0, std::min<int64_t>(faster->nb_samples, end - queued_));
     return queued_ < end;

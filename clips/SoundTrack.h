@@ -10,6 +10,7 @@
 #include "ClipTimeline.h"
 #include "SoundTempo.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@ private:
     bool DecodeSome();
     bool Take(const AVFrame* frame);
     int64_t SampleAt(double clipSeconds) const;
+    std::array<uint8_t*, 8> PlanesFrom(uint8_t* const* planes, int64_t skip) const;
     void Queue(uint8_t* const* planes, int64_t skip, int64_t count);
     bool QueueFaster(uint8_t** planes, int64_t skip, int64_t count, int64_t place, int64_t end);
     int Resample(const AVFrame* frame, uint8_t**& converted);
