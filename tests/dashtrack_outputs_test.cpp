@@ -246,6 +246,36 @@ TEST_F(DashtrackOutputs, MessagesNameWhatIsWrong)
     EXPECT_TRUE(fs::exists(longest));
 }
 
+// dashtrack hands clips over to dashtrack-media, beside it in the build or
+// in lib/dualdash installed; without it, the clip fails naming what is missing.
+TEST_F(DashtrackOutputs, AClipIsMadeByTheProgramBesideOrInstalled)
+{
+    const fs::path helper = fs::path(DASHTRACK_PATH).parent_path() / "dashtrack-media";
+    struct Case {
+        const char* where;  // of the helper, from the bin folder; empty: none
+        int status;
+    };
+    for (const Case c : {Case{"", 1}, Case{".", 0}, Case{"../lib/dualdash", 0}}) {
+        const fs::path bin = fs::path(out_) / "usr" / "bin";
+        fs::remove_all(fs::path(out_) / "usr");
+        fs::create_directories(bin);
+        fs::copy_file(DASHTRACK_PATH, bin / "dashtrack");
+        if (*c.where) {
+            fs::create_directories(bin / c.where);
+            fs::copy_file(helper, bin / c.where / "dashtrack-media");
+        }
+        const std::string clip = out_ + "/copied.mp4";
+        fs::remove(clip);
+        const SplitResult run = Run(Quote((bin / "dashtrack").string()) + " clip --from 1 --to 2 --cameras front --overlay '' --output " +
+                                    Quote(clip) + " " + Quote(Front()));
+        EXPECT_EQ(run.status, c.status) << c.where << ": " << run.err;
+        EXPECT_EQ(fs::exists(clip), c.status == 0) << c.where;
+        if (c.status != 0) {
+            EXPECT_NE(run.err.find("usr/lib/dualdash/dashtrack-media: No such file or directory"), std::string::npos) << run.err;
+        }
+    }
+}
+
 // A child whose standard error is a pipe the test holds full: its first
 // line of progress waits there, with its hidden file open, until the test
 // reads. A signal sent meanwhile is seen at the progress's next step.

@@ -1,9 +1,10 @@
 // dashtrack: prints the track of a recording, what the player knows of it, and
 // the rows an import would list.
 
-#include "dashtrack_clip.h"
 #include "dashtrack_events.h"
-#include "dashtrack_repair.h"
+#include "dashtrack_handover.h"
+#include "dashtrack_paths.h"
+#include "dashtrack_usage.h"
 #include "library/CameraSet.h"
 #include "events/TeslaEvents.h"
 #include "library/Drives.h"
@@ -34,66 +35,8 @@
 
 namespace {
 
-constexpr int kExitUnreadable = 1;
-constexpr int kExitUnsupported = 2;
-constexpr int kExitUsage = 64;
 
-int Usage()
-{
-    std::fputs("usage: dashtrack slots PATH    the track as CSV, one line per 100 ms slot\n"
-               "       dashtrack --version      the version of DualDash it comes with\n"
-               "       dashtrack info PATH     what the player works out for a recording, what a power loss\n"
-               "                               left damaged (damaged: no index, index cut short, ...), and\n"
-               "                               the cameras of its moment when it has more than one\n"
-               "       dashtrack import FOLDER the list rows (No., Files, Time) after importing FOLDER\n"
-               "       dashtrack card ROOT     the list rows after scanning a memory card at ROOT\n"
-               "       dashtrack drives FOLDER... the drives the folders' recordings make: number, first and\n"
-               "                               last file, start, end (UTC), duration, km\n"
-               "       dashtrack export --format gpx|kml|csv|geojson [--output FILE] [--units kmh|mph] PATH...\n"
-               "                               the track of the recordings (and folders' recordings) named,\n"
-               "                               in time order, as one file (standard output without --output)\n"
-               "       dashtrack events [--format csv|json] [--threshold G|off] PATH...\n"
-               "                               the events of the recordings named and of every recording in\n"
-               "                               and below the folders named: time (UTC), file, offset (s),\n"
-               "                               kind, strength (g), speed (km/h), position; G from 0.1 to 2.\n"
-               "                               What was found is kept in $XDG_CACHE_HOME/DualDash/events.sqlite\n"
-               "       dashtrack clip --from T --to T [--cameras front|rear|both|all|PLACE,...] [--layout pip|side|stack|grid]\n"
-               "                      [--overlay time,speed,position,g,route,controls] [--no-audio] [--quality CRF]\n"
-               "                      [--size source|1080|720] [--speed N] [--skip-stops] [--swap] [--local-time] [--mph] [--replace]\n"
-               "                      --output OUT.mp4 PATH...\n"
-               "                               the stretch from T to T of the recordings (front camera's; the\n"
-               "                               rear's found beside them) as one MP4 and a GPX beside it; T in\n"
-               "                               seconds from the first one's start or UTC (2026-05-14T08:15:10Z).\n"
-               "                               One camera without overlays is copied from the key frame before T\n"
-               "       dashtrack repair [--reference HEALTHY] [--output OUT] DAMAGED\n"
-               "                               a recording a power loss left without its index rebuilt, its\n"
-               "                               tracks set as in HEALTHY (by default the nearest healthy one\n"
-               "                               beside it), as NAME.repaired.EXT beside it (or OUT, a file or\n"
-               "                               folder); prints what it kept\n"
-               "exit status: 0 done, 1 failed, 2 a recording it cannot read, 3 a clip shorter than its marks,\n"
-               "             64 a wrong command line, 130/143 a clip or repair stopped by SIGINT/SIGTERM\n",
-               stderr);
-    return kExitUsage;
-}
 
-// A one-line reason when `path` cannot be read as a file (or folder), else empty.
-std::string Unreadable(const std::string& path, bool wantFolder)
-{
-    struct stat info {};
-    if (stat(path.c_str(), &info) != 0)
-        return std::strerror(errno);
-    if (wantFolder != S_ISDIR(info.st_mode))
-        return wantFolder ? "Not a directory" : "Is a directory";
-    if (!wantFolder && !S_ISREG(info.st_mode))
-        return "Not a regular file";
-    if (!wantFolder) {
-        const int fd = OpenRegularFile(path);
-        if (fd < 0)
-            return std::strerror(errno);
-        close(fd);
-    }
-    return {};
-}
 
 
 // Gear, steering wheel degrees, accelerator %, brake 0/1, blinker
@@ -269,49 +212,7 @@ bool ParseExport(int argc, char** argv, ExportRequest& request)
     return request.format && !request.paths.empty();
 }
 
-int Failed(const std::string& what, const std::string& reason)
-{
-    std::fprintf(stderr, "dashtrack: %s: %s\n", what.c_str(), reason.c_str());
-    return kExitUnreadable;
-}
 
-bool IsFolder(const std::string& path)
-{
-    std::error_code ec;
-    return std::filesystem::is_directory(path, ec);
-}
-
-// The recordings a path names: itself, or a folder's front recordings (and
-// those of the folders below it).
-std::vector<std::string> RecordingsNamed(const std::string& path, bool below)
-{
-    if (!IsFolder(path))
-        return {path};
-    std::vector<std::string> paths;
-    for (const ImportCandidate& c : below ? ListImportFilesBelow(path) : ListImportFiles(path))
-        paths.push_back(c.path);
-    return paths;
-}
-
-// Each recording once, however many paths lead to it: twice in the list,
-// its points would be written twice with the time running back.
-std::vector<std::string> DistinctRecordings(const std::vector<std::string>& paths, std::string& unreadable,
-                                            bool below = false)
-{
-    std::vector<std::string> recordings;
-    std::set<std::string> seen;
-    for (const std::string& path : paths) {
-        if (std::string reason = Unreadable(path, IsFolder(path)); !reason.empty()) {
-            unreadable = path + ": " + reason;
-            return {};
-        }
-        for (const std::string& recording : RecordingsNamed(path, below)) {
-            if (seen.insert(CanonicalFilePath(recording)).second)
-                recordings.push_back(recording);
-        }
-    }
-    return recordings;
-}
 
 // To standard output, or into the file named; every failure said, and none
 // of the recordings ever written over.
@@ -353,26 +254,11 @@ int Run(int argc, char** argv)
         std::printf("dashtrack %s\n", DUALDASH_VERSION);
         return 0;
     }
+    if (argc >= 2 && IsMediaCommand(argv[1]))
+        return HandOverToMedia(argv);
     if (argc >= 2 && std::string(argv[1]) == "events") {
         EventsRequest request;
         return ParseEvents(argc, argv, request) ? Events(request) : Usage();
-    }
-    if (argc >= 2 && std::string(argv[1]) == "repair") {
-        RepairRequest request;
-        return ParseRepair(argc, argv, request) ? RunRepair(request) : Usage();
-    }
-    if (argc >= 2 && std::string(argv[1]) == "clip") {
-        ClipCommand command;
-        if (!ParseClip(argc, argv, command))
-            return Usage();
-        // Folders as events takes them: their recordings and those below.
-        std::string unreadable;
-        command.paths = DistinctRecordings(command.paths, unreadable, true);
-        if (!unreadable.empty()) {
-            std::fprintf(stderr, "dashtrack: %s\n", unreadable.c_str());
-            return kExitUnreadable;
-        }
-        return RunClip(command);
     }
     if (argc >= 2 && std::string(argv[1]) == "export") {
         ExportRequest request;
