@@ -114,23 +114,42 @@ bool MakeCarRecordings()
                (kFolder / "route.csv").string());
 }
 
-// Seconds of the median round of `work`, which writes `output`; negative when
-// a round failed or wrote nothing.
-double Time(int rounds, const std::string& output, const std::function<bool()>& work)
+// Seconds of one round of `work`, which writes `output`; negative when it
+// failed or wrote nothing.
+double TimeOnce(const std::string& output, const std::function<bool()>& work)
 {
-    std::vector<double> seconds;
+    fs::remove(output);
+    fs::remove(fs::path(output).replace_extension(".gpx"));
+    const auto start = std::chrono::steady_clock::now();
+    const bool done = work();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!done || !fs::exists(output) || fs::file_size(output) == 0) {
+        std::fprintf(stderr, "clip_bench: %s was not written\n", output.c_str());
+        return -1;
+    }
+    return seconds;
+}
+
+struct Timings {
+    double ours = -1, theirs = -1;  // the median round's seconds; negative when a round failed
+};
+
+// The two sides' rounds taken in turn, each going first every other round:
+// a machine that slows or speeds up during the run weighs on both alike.
+Timings TimeInTurn(int rounds, const std::string& ours, const std::function<bool()>& oursWork,
+                   const std::string& theirs, const std::function<bool()>& theirsWork)
+{
+    std::vector<double> oursSeconds, theirsSeconds;
     for (int r = 0; r < rounds; ++r) {
-        fs::remove(output);
-        fs::remove(fs::path(output).replace_extension(".gpx"));
-        const auto start = std::chrono::steady_clock::now();
-        const bool done = work();
-        seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        if (!done || !fs::exists(output) || fs::file_size(output) == 0) {
-            std::fprintf(stderr, "clip_bench: %s was not written\n", output.c_str());
-            return -1;
+        for (int side = 0; side < 2; ++side) {
+            const bool oursNow = (side == 0) == (r % 2 == 0);
+            const double seconds = oursNow ? TimeOnce(ours, oursWork) : TimeOnce(theirs, theirsWork);
+            if (seconds < 0)
+                return {};
+            (oursNow ? oursSeconds : theirsSeconds).push_back(seconds);
         }
     }
-    return Median(seconds);
+    return {Median(oursSeconds), Median(theirsSeconds)};
 }
 
 bool Ours(ClipRequest request, const std::string& output)
@@ -304,9 +323,8 @@ int main(int argc, char** argv)
     for (const Comparison& c : comparisons) {
         if (std::string(c.what).find(only) == std::string::npos)
             continue;
-        all = Report(c.what, Time(rounds, ours, [&] { return c.ours(ours); }),
-                     Time(rounds, theirs, [&] { return c.theirs(theirs); }), c.aim) &&
-              (!c.check || c.check(ours, theirs)) && all;
+        const Timings t = TimeInTurn(rounds, ours, [&] { return c.ours(ours); }, theirs, [&] { return c.theirs(theirs); });
+        all = Report(c.what, t.ours, t.theirs, c.aim) && (!c.check || c.check(ours, theirs)) && all;
     }
     return all ? 0 : 1;
 }

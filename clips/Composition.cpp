@@ -1,12 +1,13 @@
 #include "Composition.h"
 
 extern "C" {
-#include <libavfilter/buffersink.h>
-#include <libavfilter/buffersrc.h>
-#include <libavutil/pixdesc.h>
+#include <libavutil/imgutils.h>
+#include <libswscale/swscale.h>
 }
 
 #include <algorithm>
+#include <cstring>
+#include <deque>
 #include <map>
 #include <set>
 
@@ -161,100 +162,216 @@ Placement PlacePictures(PictureSize main, const std::vector<PictureSize>& others
 
 namespace {
 
-std::string SourceArguments(PictureSize size, AVPixelFormat format)
+struct ScalerFreer {
+    void operator()(SwsContext* scaler) const { sws_freeContext(scaler); }
+};
+
+constexpr int kLineAlign = 64;  // as FFmpeg aligns its pictures' lines, for its vector code
+
+int Aligned(int bytes) { return (bytes + kLineAlign - 1) / kLineAlign * kLineAlign; }
+
+bool FullRange(const AVFrame& frame)
 {
-    return "video_size=" + std::to_string(size.width) + "x" + std::to_string(size.height) +
-           ":pix_fmt=" + std::to_string(static_cast<int>(format)) + ":time_base=" + std::to_string(kClipTimeBase.num) +
-           "/" + std::to_string(kClipTimeBase.den) + ":pixel_aspect=1/1";
+    const auto format = static_cast<AVPixelFormat>(frame.format);
+    return frame.color_range == AVCOL_RANGE_JPEG || format == AV_PIX_FMT_YUVJ420P || format == AV_PIX_FMT_YUVJ422P ||
+           format == AV_PIX_FMT_YUVJ444P;
 }
 
-std::string Size(PictureSize size) { return std::to_string(size.width) + ":" + std::to_string(size.height); }
-
-// The main picture scaled and padded to the clip's size, the others laid
-// over it one after another: each overlay follows the main camera's
-// pictures, holding the other's latest, so the clip has the main camera's
-// frame rate whatever the others'.
-std::string GraphText(const Placement& p)
+bool Overlap(const Inset& a, const Inset& b)
 {
-    std::string text = "[in0]scale=" + Size(p.large) + ",format=yuv420p";
-    if (p.clip.width != p.large.width || p.clip.height != p.large.height)
-        text += ",pad=" + Size(p.clip) + ":" + std::to_string(p.largeX) + ":" + std::to_string(p.largeY) + ":black";
-    for (std::size_t k = 1; k <= p.others.size(); ++k) {
-        const Inset& inset = p.others[k - 1];
-        const std::string n = std::to_string(k);
-        text += "[m" + n + "];[in" + n + "]scale=" + Size(inset.size) + ",format=yuv420p[s" + n + "];[m" + n + "][s" + n +
-                "]overlay=x=" + std::to_string(inset.x) + ":y=" + std::to_string(inset.y) + ":eof_action=pass,format=yuv420p";
+    return a.x < b.x + b.size.width && b.x < a.x + a.size.width && a.y < b.y + b.size.height && b.y < a.y + a.size.height;
+}
+
+// Whether the places cover the whole picture without one over another.
+bool Tiled(const std::vector<Inset>& places, PictureSize whole)
+{
+    long long area = 0;
+    for (std::size_t a = 0; a < places.size(); ++a) {
+        area += static_cast<long long>(places[a].size.width) * places[a].size.height;
+        for (std::size_t b = a + 1; b < places.size(); ++b)
+            if (Overlap(places[a], places[b]))
+                return false;
     }
-    return text + "[out]";
+    return area == static_cast<long long>(whole.width) * whole.height;
 }
 
-std::string InputName(std::size_t k) { return "in" + std::to_string(k); }
-
-AVFilterInOut* Link(const char* name, AVFilterContext* filter, AVFilterInOut* next)
+void FillBlack(AVFrame& canvas)
 {
-    AVFilterInOut* link = avfilter_inout_alloc();
-    link->name = av_strdup(name);
-    link->filter_ctx = filter;
-    link->pad_idx = 0;
-    link->next = next;
-    return link;
+    const int chromaHeight = (canvas.height + 1) / 2;
+    std::memset(canvas.data[0], 16, static_cast<std::size_t>(canvas.linesize[0]) * canvas.height);
+    std::memset(canvas.data[1], 128, static_cast<std::size_t>(canvas.linesize[1]) * chromaHeight);
+    std::memset(canvas.data[2], 128, static_cast<std::size_t>(canvas.linesize[2]) * chromaHeight);
 }
 
 }  // namespace
 
+// One camera's pictures on their way into the clip's.
+struct Composition::Camera {
+    Inset place;                       // in the clip's picture
+    std::deque<FramePtr> waiting;      // pushed, not yet due
+    FramePtr shown;                    // the latest due
+    int64_t interval = 0;              // between its last two pictures
+    int64_t lastPts = AV_NOPTS_VALUE;  // of the latest pushed
+    bool ended = false;
+    std::unique_ptr<SwsContext, ScalerFreer> scaler;
+    FramePtr scaled;  // at its size in the clip, before it is copied there
+
+    // Whether what it shows at `at` is known: a later picture has come, or its end.
+    bool Known(int64_t at) const { return ended || (!waiting.empty() && waiting.back()->pts > at); }
+
+    // Its pictures due by `at` taken; the one to draw then, or null.
+    const AVFrame* At(int64_t at)
+    {
+        while (!waiting.empty() && waiting.front()->pts <= at) {
+            shown = std::move(waiting.front());
+            waiting.pop_front();
+        }
+        // After its last picture, that one for as long as the others lasted.
+        if (shown && ended && waiting.empty() && at >= shown->pts + std::max<int64_t>(interval, 1))
+            shown.reset();
+        return shown.get();
+    }
+};
+
+Composition::Composition() = default;
+
+Composition::~Composition() { av_buffer_pool_uninit(&pool_); }
+
 bool Composition::Build(const Placement& placement, const std::vector<SourcePictures>& cameras, std::string& error)
 {
-    graph_.reset(avfilter_graph_alloc());
-    sources_.assign(cameras.size(), nullptr);
-    auto fail = [&error](const std::string& what, int e) {
-        error = what + ": " + AvErrorText(e);
+    if (cameras.empty() || cameras.size() != placement.others.size() + 1) {
+        error = "the composition: no place for each camera";
         return false;
-    };
-    AVFilterInOut* outputs = nullptr;
-    for (std::size_t k = cameras.size(); k-- > 0;) {
-        const int e = avfilter_graph_create_filter(&sources_[k], avfilter_get_by_name("buffer"), InputName(k).c_str(),
-                                                   SourceArguments(cameras[k].size, cameras[k].format).c_str(), nullptr,
-                                                   graph_.get());
-        if (e < 0) {
-            avfilter_inout_free(&outputs);
-            return fail(k == 0 ? "the main camera's pictures" : "another camera's pictures", e);
-        }
-        outputs = Link(InputName(k).c_str(), sources_[k], outputs);
     }
-    int e = avfilter_graph_create_filter(&sink_, avfilter_get_by_name("buffersink"), "out", nullptr, nullptr, graph_.get());
-    if (e < 0) {
-        avfilter_inout_free(&outputs);
-        return fail("the clip's pictures", e);
+    size_ = placement.clip;
+    std::vector<Inset> places{{placement.large, placement.largeX, placement.largeY}};
+    places.insert(places.end(), placement.others.begin(), placement.others.end());
+    cameras_.clear();
+    for (const Inset& place : places) {
+        cameras_.push_back(std::make_unique<Camera>());
+        cameras_.back()->place = place;
     }
-    AVFilterInOut* inputs = Link("out", sink_, nullptr);
-    e = avfilter_graph_parse_ptr(graph_.get(), GraphText(placement).c_str(), &inputs, &outputs, nullptr);
-    avfilter_inout_free(&inputs);
-    avfilter_inout_free(&outputs);
-    if (e < 0 || (e = avfilter_graph_config(graph_.get(), nullptr)) < 0)
-        return fail("the composition", e);
+    tiled_ = Tiled(places, size_);
+    lumaLine_ = Aligned(size_.width);
+    chromaLine_ = Aligned((size_.width + 1) / 2);
+    const std::size_t bytes = static_cast<std::size_t>(lumaLine_) * size_.height +
+                              2 * static_cast<std::size_t>(chromaLine_) * ((size_.height + 1) / 2) + kLineAlign;
+    av_buffer_pool_uninit(&pool_);
+    if (!(pool_ = av_buffer_pool_init(bytes, av_buffer_alloc))) {
+        error = "the composition: out of memory";
+        return false;
+    }
     return true;
 }
 
 bool Composition::Push(int input, AVFrame* frame, std::string& error)
 {
-    if (input < 0 || static_cast<std::size_t>(input) >= sources_.size() || !sources_[static_cast<std::size_t>(input)])
+    if (input < 0 || static_cast<std::size_t>(input) >= cameras_.size())
         return true;
-    if (int e = av_buffersrc_add_frame(sources_[static_cast<std::size_t>(input)], frame); e < 0) {
-        error = "composing the pictures: " + AvErrorText(e);
+    Camera& camera = *cameras_[static_cast<std::size_t>(input)];
+    if (!frame) {
+        camera.ended = true;
+        return true;
+    }
+    FramePtr picture = NewFrame();
+    if (!picture) {
+        error = "composing the pictures: out of memory";
         return false;
+    }
+    av_frame_move_ref(picture.get(), frame);
+    if (camera.lastPts != AV_NOPTS_VALUE && picture->pts > camera.lastPts)
+        camera.interval = picture->pts - camera.lastPts;
+    camera.lastPts = picture->pts;
+    camera.waiting.push_back(std::move(picture));
+    return true;
+}
+
+// Whether every other camera's picture at `at` is known.
+bool Composition::Due(int64_t at) const
+{
+    return std::all_of(cameras_.begin() + 1, cameras_.end(), [at](const auto& camera) { return camera->Known(at); });
+}
+
+// A picture of the clip's size from the pool, black unless every place will be drawn over.
+FramePtr Composition::Canvas()
+{
+    FramePtr canvas = NewFrame();
+    if (!canvas || !(canvas->buf[0] = av_buffer_pool_get(pool_)))
+        return nullptr;
+    const int chromaHeight = (size_.height + 1) / 2;
+    canvas->format = AV_PIX_FMT_YUV420P;
+    canvas->width = size_.width;
+    canvas->height = size_.height;
+    canvas->data[0] = canvas->buf[0]->data;
+    canvas->data[1] = canvas->data[0] + static_cast<std::ptrdiff_t>(lumaLine_) * size_.height;
+    canvas->data[2] = canvas->data[1] + static_cast<std::ptrdiff_t>(chromaLine_) * chromaHeight;
+    canvas->linesize[0] = lumaLine_;
+    canvas->linesize[1] = canvas->linesize[2] = chromaLine_;
+    return canvas;
+}
+
+// The picture scaled to its place's size (full range brought to the
+// clip's limited one), then copied there.
+bool Composition::Draw(Camera& camera, const AVFrame& picture, AVFrame& canvas, std::string& error)
+{
+    const PictureSize size = camera.place.size;
+    camera.scaler.reset(sws_getCachedContext(camera.scaler.release(), picture.width, picture.height,
+                                             static_cast<AVPixelFormat>(picture.format), size.width, size.height,
+                                             AV_PIX_FMT_YUV420P, SWS_BICUBIC, nullptr, nullptr, nullptr));
+    if (!camera.scaled) {
+        camera.scaled = NewFrame();
+        camera.scaled->format = AV_PIX_FMT_YUV420P;
+        camera.scaled->width = size.width;
+        camera.scaled->height = size.height;
+        if (av_frame_get_buffer(camera.scaled.get(), kLineAlign) < 0)
+            camera.scaled.reset();
+    }
+    if (!camera.scaler || !camera.scaled) {
+        error = "composing the pictures: cannot scale a camera's pictures";
+        return false;
+    }
+    const int* coefficients = sws_getCoefficients(SWS_CS_DEFAULT);
+    sws_setColorspaceDetails(camera.scaler.get(), coefficients, FullRange(picture) ? 1 : 0, coefficients, 0, 0, 1 << 16,
+                             1 << 16);
+    sws_scale(camera.scaler.get(), picture.data, picture.linesize, 0, picture.height, camera.scaled->data,
+              camera.scaled->linesize);
+    const int x = camera.place.x, y = camera.place.y;
+    for (int plane = 0; plane < 3; ++plane) {
+        const int shift = plane == 0 ? 0 : 1;
+        av_image_copy_plane(canvas.data[plane] + static_cast<std::ptrdiff_t>(y >> shift) * canvas.linesize[plane] + (x >> shift),
+                            canvas.linesize[plane], camera.scaled->data[plane], camera.scaled->linesize[plane],
+                            (size.width + shift) >> shift, (size.height + shift) >> shift);
     }
     return true;
 }
 
 FramePtr Composition::Pull(std::string& error)
 {
-    FramePtr frame = NewFrame();
-    const int e = av_buffersink_get_frame(sink_, frame.get());
-    if (e == 0)
-        return frame;
-    if (e == AVERROR_EOF)
-        ended_ = true;
-    else if (e != AVERROR(EAGAIN))
-        error = "composing the pictures: " + AvErrorText(e);
-    return nullptr;
+    if (cameras_.empty())
+        return nullptr;
+    Camera& main = *cameras_.front();
+    if (main.waiting.empty()) {
+        ended_ = main.ended;
+        return nullptr;
+    }
+    const int64_t at = main.waiting.front()->pts;
+    if (!Due(at))
+        return nullptr;
+    const FramePtr mainPicture = std::move(main.waiting.front());
+    main.waiting.pop_front();
+    std::vector<const AVFrame*> pictures{mainPicture.get()};
+    for (auto camera = cameras_.begin() + 1; camera != cameras_.end(); ++camera)
+        pictures.push_back((*camera)->At(at));
+    FramePtr canvas = Canvas();
+    if (!canvas) {
+        error = "composing the pictures: out of memory";
+        return nullptr;
+    }
+    if (!tiled_ || std::find(pictures.begin(), pictures.end(), nullptr) != pictures.end())
+        FillBlack(*canvas);
+    for (std::size_t k = 0; k < cameras_.size(); ++k)
+        if (pictures[k] && !Draw(*cameras_[k], *pictures[k], *canvas, error))
+            return nullptr;
+    canvas->pts = at;
+    return canvas;
 }

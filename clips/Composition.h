@@ -6,6 +6,7 @@
 #include "Clip.h"
 #include "LibAv.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,20 +44,37 @@ struct SourcePictures {
     AVPixelFormat format = AV_PIX_FMT_NONE;
 };
 
+// The cameras' pictures put together: each scaled into its place in the
+// clip's picture, at the main camera's pictures' times. At each of those,
+// another camera shows its latest picture not later (for a frame's time
+// after its last one, then nothing), so the clip has the main camera's
+// frame rate whatever the others'.
 class Composition {
 public:
-    // The graph for the cameras' pictures, the main camera's first, placed as `placement` says.
+    Composition();
+    ~Composition();
+    Composition(const Composition&) = delete;
+    Composition& operator=(const Composition&) = delete;
+
+    // For the cameras' pictures, the main camera's first, placed as `placement` says.
     bool Build(const Placement& placement, const std::vector<SourcePictures>& cameras, std::string& error);
     // A picture of the main camera (0) or another one (1 on), pts in
-    // kClipTimeBase; null: that camera has no more.
+    // kClipTimeBase, taken over (left empty); null: that camera has no more.
     bool Push(int input, AVFrame* frame, std::string& error);
     // The next composed picture, or null when none is ready yet (or at the end: Ended()).
     FramePtr Pull(std::string& error);
     bool Ended() const { return ended_; }
 
 private:
-    GraphPtr graph_;
-    std::vector<AVFilterContext*> sources_;
-    AVFilterContext* sink_ = nullptr;
+    struct Camera;
+    bool Due(int64_t at) const;
+    FramePtr Canvas();
+    bool Draw(Camera& camera, const AVFrame& picture, AVFrame& canvas, std::string& error);
+
+    PictureSize size_;
+    std::vector<std::unique_ptr<Camera>> cameras_;
+    AVBufferPool* pool_ = nullptr;
+    int lumaLine_ = 0, chromaLine_ = 0;
+    bool tiled_ = false;  // the cameras' places cover the picture, none over another
     bool ended_ = false;
 };
