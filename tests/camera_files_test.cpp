@@ -410,7 +410,7 @@ struct DjiCase {
 TEST_F(CameraSideFiles, DjiSubtitlesInEachDialect)
 {
     for (const DjiCase& c : {DjiCase{"bracket", true}, DjiCase{"longtitude", true}, DjiCase{"gps", true},
-                             DjiCase{"gps-speed", false}}) {
+                             DjiCase{"gps-speed", false}, DjiCase{"m300", true}}) {
         const std::string base = std::string("dji/") + c.dialect + "/DJI_0001";
         const std::string media = Write(base + ".MP4", "--layout plain");
         ASSERT_EQ(Mkrec("side " + Quote(*dir_ / (base + ".SRT")) + " --format dji-srt-" + c.dialect + Common()), 0);
@@ -418,6 +418,29 @@ TEST_F(CameraSideFiles, DjiSubtitlesInEachDialect)
         Layout layout{c.dialect, "", "dji-srt", GScale::None, true};
         layout.speedless = c.speedless;
         ExpectRoute(Slots(media), layout);
+    }
+}
+
+// A Matrice 300's cues as the aircraft writes them (the first and the
+// sixtieth of a real file: its clock writes the 60th second as ":60"), and
+// an older aircraft's, the same numbers in its order: each read the right
+// way round, latitude 36.6146, longitude -6.1120 (southern Spain).
+TEST_F(CameraSideFiles, EachDjiDialectGivesItsOwnOrder)
+{
+    const std::string m300 =
+        "1\r\n00:00:00,000 --> 00:00:01,000\r\n2022.06.21 16:06:17\r\nGPS(36.6146,-6.1120,0.0M) BAROMETER:0.3M\r\n\r\n"
+        "2\r\n00:00:59,000 --> 00:00:60,000\r\n2022.06.21 16:07:16\r\nGPS(36.6146,-6.1120,0.0M) BAROMETER:0.4M\r\n\r\n";
+    const std::string older =
+        "1\r\n00:00:00,000 --> 00:00:01,000\r\nHOME(-6.1120,36.6146) 2017.08.05 14:11:51\r\n"
+        "GPS(-6.1120,36.6146,16) BAROMETER:1.9\r\nISO:100 Shutter:60 EV: Fnum:2.2\r\n\r\n";
+    for (const auto& [name, text] : {std::pair{"m300", m300}, std::pair{"older", older}}) {
+        const std::string media = Write(std::string("dji-order/") + name + "/DJI_0001.MP4", "--layout plain");
+        WriteFile(*dir_ / (std::string("dji-order/") + name + "/DJI_0001.SRT"), text);
+        const auto slots = Slots(media);
+        ASSERT_FALSE(slots.empty()) << name;
+        ASSERT_FALSE(slots[0].latitude.empty()) << name;
+        EXPECT_NEAR(std::stod(slots[0].latitude), 36.6146, 1e-6) << name;
+        EXPECT_NEAR(std::stod(slots[0].longitude), -6.1120, 1e-6) << name;
     }
 }
 

@@ -85,4 +85,23 @@ TEST(DjiSrt, PositionsInEachDialect)
     }
 }
 
+// The Matrice 300's cues date themselves on a line of their own; the older
+// GPS(lon,lat) cues date their home point's line.
+TEST(DjiSrt, TheLatitudeFirstDialectsDateLine)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"2022.06.21 16:06:17", true},
+        {"2022.06.21 16:06:17\r", true},
+        {"2017.8.5 14:11:51", true},
+        {"HOME(149.0251,-20.2532) 2017.08.05 14:11:51", false},
+        {"2022.06.21 16:06:17 GPS(36.6146,-6.1120,0.0M)", false},
+        {"2023-01-06 18:56:48,380,821", false},
+        {"2022.06.21 16:06", false},
+        {"22.06.21 16:06:17", false},
+        {"", false},
+    };
+    for (const auto& [line, dated] : cases)
+        EXPECT_EQ(IsLoneDottedDateLine(line), dated) << line;
+}
+
 }  // namespace

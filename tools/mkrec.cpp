@@ -39,7 +39,7 @@ int Usage()
         "       mkrec dat OUT --route R [common]\n"
         "       mkrec side OUT --format nmea|blackvue-gps|blackvue-3gf|70mai-log|fit|fit-compressed|\n"
         "           fit-big-endian|daily-log|dji-srt-bracket|dji-srt-longtitude|dji-srt-gps|\n"
-        "           dji-srt-gps-speed --route R [common]\n"
+        "           dji-srt-gps-speed|dji-srt-m300 --route R [common]\n"
         "           [--names NAME] (70mai-log: the video each line names)\n"
         "           [--log-year Y] (daily-log: the year the camera's clock writes in each line)\n"
         "       mkrec demo FOLDER [--seconds N]   card and import folders of consecutive recordings\n"

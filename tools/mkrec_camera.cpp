@@ -429,6 +429,11 @@ std::string DjiCueText(const RoutePoint& p, std::time_t when, const std::string&
                       "HOME(%.6f,%.6f) %04d.%02d.%02d %02d:%02d:%02d\nGPS(%.6f,%.6f,16) BAROMETER:1.9\nISO:100 Shutter:60 EV: Fnum:2.2",
                       longitude + 0.01, latitude + 0.01, t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min,
                       t.tm_sec, longitude, latitude);
+    } else if (dialect == "m300") {
+        // The Matrice 300's: the date a line of its own, then the latitude first.
+        std::snprintf(text, sizeof text, "%04d.%02d.%02d %02d:%02d:%02d\nGPS(%.6f,%.6f,0.0M) BAROMETER:%.1fM",
+                      t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec, latitude, longitude,
+                      0.3 + static_cast<double>(frame) / 10);
     } else {
         // H.S to the hundredth of a m/s, rounded up: read back and truncated
         // to whole km/h, a speed of exactly N km/h stays N.
@@ -444,7 +449,8 @@ std::string DjiCueText(const RoutePoint& p, std::time_t when, const std::string&
 
 std::string DjiSrtText(const RecordingSpec& spec, const std::string& dialect)
 {
-    if (dialect != "bracket" && dialect != "longtitude" && dialect != "gps" && dialect != "gps-speed")
+    if (dialect != "bracket" && dialect != "longtitude" && dialect != "gps" && dialect != "gps-speed" &&
+        dialect != "m300")
         return {};
     const bool perFrame = dialect == "bracket" || dialect == "longtitude";
     const std::size_t cuesPerSecond = perFrame ? 30 : 1;

@@ -75,7 +75,8 @@ std::string DailyLogLines(const RecordingSpec& spec);
 // "bracket" ([latitude: x] [longitude: y], a cue per frame at 30 fps),
 // "longtitude" ([latitude : x] [longtitude : y] (sic), per frame), "gps"
 // (GPS(lon,lat,alt) with the home point, a cue a second) or "gps-speed"
-// (GPS (lon, lat, alt), HOME (...), H.S m/s, a cue a second). Without a fix
+// (GPS (lon, lat, alt), HOME (...), H.S m/s, a cue a second) or "m300" (the
+// date a line of its own, GPS(lat,lon,0.0M), a cue a second). Without a fix
 // the coordinates are zeros. Empty text for an unknown dialect.
 std::string DjiSrtText(const RecordingSpec& spec, const std::string& dialect);
 // The "gps-speed" dialect's cues for a text track, one a second, a 16-bit

@@ -68,7 +68,7 @@ std::string WriteHostileMov(const std::string& outPath, const std::string& kind,
 // FIT activity, dated from spec.start), "fit-compressed" (half its records
 // under compressed timestamp headers), "fit-big-endian" (those big-endian),
 // "daily-log" (a Novatek camera's gps/YYYYMMDD.dat lines), "dji-srt-DIALECT"
-// (DJI's subtitles: bracket, longtitude, gps or gps-speed; see mkrec_camera.h).
+// (DJI's subtitles: bracket, longtitude, gps, gps-speed or m300; see mkrec_camera.h).
 std::string WriteCameraSideFile(const std::string& outPath, const std::string& format, const RecordingSpec& spec);
 
 // Runs ffmpeg: testsrc2 (or testsrc for a rear camera) with a tone, H.264 and

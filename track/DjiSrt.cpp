@@ -78,6 +78,7 @@ void GpsTuple(std::string_view line, DjiPositionText& text)
         if (!Expect(line, at, '('))
             continue;
         text.marked = true;
+        text.tuple = true;
         const auto longitude = NumberAt(line, at);
         SkipSpaces(line, at);
         if (!longitude || !Expect(line, at, ','))
@@ -112,7 +113,7 @@ bool Believable(double latitude, double longitude)
 // Gathers a cue's lines and hands on its sample when the next cue begins.
 class SrtReader {
 public:
-    explicit SrtReader(TimedSamples& out) : out_(out) {}
+    SrtReader(TimedSamples& out, bool latitudeFirst) : out_(out), latitudeFirst_(latitudeFirst) {}
 
     void Line(std::string_view line)
     {
@@ -124,7 +125,9 @@ public:
         }
         if (!cueStart_)
             return;
-        const DjiPositionText text = ReadDjiPositionLine(line);
+        DjiPositionText text = ReadDjiPositionLine(line);
+        if (text.tuple && latitudeFirst_)
+            std::swap(text.latitude, text.longitude);
         cue_.marked = cue_.marked || text.marked;
         for (auto [from, to] : {std::pair{&text.latitude, &cue_.latitude}, std::pair{&text.longitude, &cue_.longitude},
                                 std::pair{&text.metresPerSecond, &cue_.metresPerSecond}}) {
@@ -155,6 +158,7 @@ public:
 
 private:
     TimedSamples& out_;
+    const bool latitudeFirst_;
     std::optional<double> cueStart_;
     DjiPositionText cue_;
     bool found_ = false;
@@ -188,6 +192,19 @@ std::optional<double> SrtCueStart(std::string_view line)
     return hours * 3600.0 + minutes * 60.0 + seconds + fraction / fractionScale;
 }
 
+bool IsLoneDottedDateLine(std::string_view line)
+{
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\r'))
+        line.remove_suffix(1);
+    std::size_t at = 0;
+    const auto field = [&](std::size_t least, std::size_t most, char after) {
+        const std::size_t from = at;
+        return Digits(line, at, most) >= 0 && at - from >= least && (after == 0 ? at == line.size() : Expect(line, at, after));
+    };
+    return field(4, 4, '.') && field(1, 2, '.') && field(1, 2, ' ') && field(2, 2, ':') && field(2, 2, ':') &&
+           field(2, 2, 0);
+}
+
 DjiPositionText ReadDjiPositionLine(std::string_view line)
 {
     DjiPositionText text;
@@ -205,8 +222,10 @@ bool ReadDjiSrtSideFile(const std::string& mediaPath, TimedSamples& out)
     if (!path)
         return false;
     BinaryFile file(*path);
+    bool latitudeFirst = false;
+    ForEachLineUntil(file, 0, file.Size(), [&](std::string_view line) { return !(latitudeFirst = IsLoneDottedDateLine(line)); });
     TimedSamples found;
-    SrtReader reader(found);
+    SrtReader reader(found, latitudeFirst);
     ForEachLine(file, 0, file.Size(), [&](std::string_view line) { reader.Line(line); });
     reader.Finish();
     if (!reader.Found())
