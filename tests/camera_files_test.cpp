@@ -46,6 +46,8 @@ const Layout kLayouts[] = {
     {"freegps-text", "--layout freegps-text", "freegps", GScale::None},  // G only beside a fix
     {"freegps-rmc", "--layout freegps-rmc", "freegps", GScale::None},
     {"freegps-rmc-in-mdat", "--layout freegps-rmc --freegps-place mdat", "freegps", GScale::None},
+    {"70mai-a810", "--layout 70mai-a810", "freegps", GScale::None, true},  // no course: the bearing of the movement
+    {"70mai-a810-in-mdat", "--layout 70mai-a810 --freegps-place mdat", "freegps", GScale::None, true},
     {"gpmf", "--layout gpmf", "gpmf", GScale::Gpmf, true},
     {"gpmf9", "--layout gpmf9", "gpmf", GScale::Gpmf, true},
     {"blackvue", "--layout blackvue", "blackvue", GScale::Counts128},

@@ -222,6 +222,47 @@ TEST(FreeGps, LayoutsByTheirBytes)
     EXPECT_FALSE(DecodeFreeGpsBlock(plain.data(), 91));  // shorter than any record
 }
 
+// 70mai A810's block, its first 0x40 bytes as published with ExifTool's
+// description of the layout (its reading: 51.252241 N, 6.792330 E, 1 km/h),
+// the rest zeros.
+TEST(FreeGps, SeventyMaiA810BlockAsPublished)
+{
+    const unsigned char published[0x40] = {
+        0x00, 0x00, 0x40, 0x00, 0x66, 0x72, 0x65, 0x65, 0x47, 0x50, 0x53, 0x20, 0xed, 0x01, 0x00, 0x00,
+        0x03, 0x00, 0xed, 0x01, 0x00, 0x00, 0x00, 0x0f, 0x00, 0x00, 0x70, 0x08, 0x00, 0x00, 0x41, 0x66,
+        0x13, 0x7d, 0x1e, 0x3c, 0x11, 0xdc, 0x03, 0x5d, 0x01, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x23,
+        0x00, 0x00, 0x00, 0x56, 0x56, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+    Bytes block(published, published + sizeof published);
+    block.resize(0x4000, 0);
+    auto r = DecodeFreeGpsBlock(block.data(), block.size());
+    ASSERT_TRUE(r && r->fix);
+    EXPECT_NEAR(r->latitude, 51.252241, 1e-6);
+    EXPECT_NEAR(r->longitude, 6.792330, 1e-6);
+    EXPECT_DOUBLE_EQ(r->kmh, 1);
+    EXPECT_EQ(r->utc, -1);  // no clock in the block
+    EXPECT_FALSE(r->hasCourse);
+
+    // Negative numbers are the southern and western hemispheres.
+    for (std::size_t at : {31u, 35u}) {
+        std::int32_t value;
+        std::memcpy(&value, &block[at], 4);
+        value = -value;
+        std::memcpy(&block[at], &value, 4);
+    }
+    r = DecodeFreeGpsBlock(block.data(), block.size());
+    ASSERT_TRUE(r && r->fix);
+    EXPECT_NEAR(r->latitude, -51.252241, 1e-6);
+    EXPECT_NEAR(r->longitude, -6.792330, 1e-6);
+
+    block[30] = 'V';  // no fix
+    r = DecodeFreeGpsBlock(block.data(), block.size());
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(r->fix);
+    block[30] = 'A';
+    block[52] = 'X';  // not the layout's mark
+    EXPECT_FALSE(DecodeFreeGpsBlock(block.data(), block.size()));
+}
+
 // A text block: the camera's date digits at 0x34 (or zeros), a count of
 // 128 / 256 g on each axis at 0x44, then `sentences` at 0x50.
 Bytes TextBlock(bool dated, const std::string& sentences)

@@ -29,7 +29,8 @@ int Usage()
         "           LAYOUT: plain, generic, a7l, nt96650a, freegps, freegps-compact, freegps-text, freegps-rmc (text\n"
         "           blocks without the camera's date digits), gpmf, gpmf9, blackvue, nmea-text,\n"
         "           70mai, gpmf-karma, camm (a fix a second, accelerometer and gyroscope at 10 Hz),\n"
-        "           dji-text (DJI's cues of the gps-speed dialect in a text track)\n"
+        "           dji-text (DJI's cues of the gps-speed dialect in a text track), 70mai-a810 (its freeGPS\n"
+        "           blocks: no clock, integer positions)\n"
         "           --freegps-place index|free|mdat (freeGPS blocks), --no-dollar (NMEA cues without '$')\n"
         "           --index-last: written as cameras write it, the media first (each second's data after\n"
         "           its pictures and sound) and moov at the end, so that a cut at any byte is a power loss\n"
@@ -96,7 +97,7 @@ bool ParseLayout(const std::string& name, MovLayout& layout)
         {"gpmf", MovLayout::Gpmf},         {"gpmf9", MovLayout::Gpmf9},
         {"blackvue", MovLayout::BlackVue}, {"nmea-text", MovLayout::NmeaText},
         {"70mai", MovLayout::SeventyMai},  {"gpmf-karma", MovLayout::GpmfKarma},
-        {"camm", MovLayout::Camm},
+        {"camm", MovLayout::Camm},         {"70mai-a810", MovLayout::SeventyMaiA810},
         {"dji-text", MovLayout::DjiText}};
     auto it = names.find(name);
     if (it == names.end())

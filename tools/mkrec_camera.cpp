@@ -74,8 +74,43 @@ Bytes FreeGpsTextBlock(const RoutePoint& p, std::time_t when, bool dated)
     return b;
 }
 
+// 70mai's A810: a 16 KiB block with no clock, the fix's status at 30, the
+// position as signed DDMM.mmmmm * 1e5 at 31 and 35 (unaligned), the speed
+// in km/h at 43, "VV" at 51, and a line of the camera's settings at 475.
+// Bytes 12-29 as in the published sample block.
+Bytes SeventyMaiA810Block(const RoutePoint& p)
+{
+    constexpr std::size_t kBlockSize = 0x4000;
+    Bytes b;
+    PutBE32(b, kBlockSize);
+    PutText(b, "freeGPS ");
+    for (std::uint8_t byte : {0xed, 0x01, 0x00, 0x00, 0x03, 0x00, 0xed, 0x01, 0x00, 0x00, 0x00, 0x0f, 0x00, 0x00, 0x70, 0x08,
+                              0x00, 0x00})
+        b.push_back(byte);
+    b.push_back(p.fix ? 'A' : 'V');
+    const auto ddmm = [](double degrees) {
+        const double a = std::fabs(degrees), whole = std::floor(a);
+        const auto value = static_cast<std::int32_t>(std::lround((whole * 100 + (a - whole) * 60) * 1e5));
+        return static_cast<std::uint32_t>(degrees < 0 ? -value : value);
+    };
+    PutLE32(b, p.fix ? ddmm(p.latitude) : 0);
+    PutLE32(b, p.fix ? ddmm(p.longitude) : 0);
+    PutLE32(b, 349);
+    PutLE32(b, p.fix ? static_cast<std::uint32_t>(std::lround(p.knots * 1.852)) : 0);
+    PutLE32(b, 35);
+    PutText(b, "VV");
+    PutZeros(b, 475 - b.size());
+    const std::string settings = "{pA:V,rA:V,sF:0,tF:2}";
+    PutLE16(b, static_cast<std::uint32_t>(settings.size()));
+    PutText(b, settings);
+    b.resize(kBlockSize, 0);
+    return b;
+}
+
 Bytes FreeGpsBlock(const RoutePoint& p, std::time_t when, FreeGpsLayout layout)
 {
+    if (layout == FreeGpsLayout::SeventyMaiA810)
+        return SeventyMaiA810Block(p);
     if (layout == FreeGpsLayout::Text || layout == FreeGpsLayout::TextUndated)
         return FreeGpsTextBlock(p, when, layout == FreeGpsLayout::Text);
     Bytes b;

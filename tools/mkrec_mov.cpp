@@ -418,7 +418,7 @@ bool IsCameraLayout(MovLayout layout)
 bool IsFreeGps(MovLayout layout)
 {
     return layout == MovLayout::FreeGps || layout == MovLayout::FreeGpsCompact || layout == MovLayout::FreeGpsText ||
-           layout == MovLayout::FreeGpsRmc;
+           layout == MovLayout::FreeGpsRmc || layout == MovLayout::SeventyMaiA810;
 }
 
 FreeGpsLayout BlockLayout(MovLayout layout)
@@ -427,6 +427,7 @@ FreeGpsLayout BlockLayout(MovLayout layout)
     case MovLayout::FreeGpsCompact: return FreeGpsLayout::Compact;
     case MovLayout::FreeGpsText: return FreeGpsLayout::Text;
     case MovLayout::FreeGpsRmc: return FreeGpsLayout::TextUndated;
+    case MovLayout::SeventyMaiA810: return FreeGpsLayout::SeventyMaiA810;
     default: return FreeGpsLayout::Plain;
     }
 }

@@ -4,6 +4,7 @@
 
 #include "BinaryFile.h"
 #include "MovieIndex.h"
+#include "GpmfTrack.h"
 #include "NmeaFix.h"
 
 #include <algorithm>
@@ -147,6 +148,28 @@ std::optional<FreeGpsRecord> DecodeIqs(const unsigned char* b)
     r.latitude = std::fabs(double(Int32LE(b + 0x4c))) / 1e7 * (b[0x49] == 'S' ? -1 : 1);
     r.longitude = std::fabs(double(Int32LE(b + 0x50))) / 1e7 * (b[0x4a] == 'W' ? -1 : 1);
     r.kmh = Int32LE(b + 0x54) / 100.0 * 3.6;
+    r.fix = true;
+    return r;
+}
+
+// 70mai's A810: no clock; the status at 30 and "VV" at 51 mark it; the
+// position as signed DDMM.mmmmm * 1e5 at 31 and 35 (unaligned, no
+// hemisphere letters), the speed in km/h at 43; no course.
+std::optional<FreeGpsRecord> DecodeSeventyMaiA810(const unsigned char* b)
+{
+    if ((b[30] != 'A' && b[30] != 'V') || b[51] != 'V' || b[52] != 'V')
+        return std::nullopt;
+    FreeGpsRecord r;
+    r.hasCourse = false;
+    if (b[30] == 'V')
+        return r;
+    const auto degrees = [](std::int32_t scaled, unsigned char negative, unsigned char positive, double& out) {
+        return FromDdmm(std::fabs(double(scaled)) / 1e5, scaled < 0 ? negative : positive, out);
+    };
+    if (!degrees(Int32LE(b + 31), 'S', 'N', r.latitude) || !degrees(Int32LE(b + 35), 'W', 'E', r.longitude))
+        return std::nullopt;
+    const std::int32_t kmh = Int32LE(b + 43);
+    r.kmh = kmh >= 0 ? kmh : 0;
     r.fix = true;
     return r;
 }
@@ -309,6 +332,8 @@ std::optional<FreeGpsRecord> DecodeFreeGpsBlock(const unsigned char* block, std:
     if (!r)
         r = DecodeFloats(b.data(), kCompactLayout);
     if (!r)
+        r = DecodeSeventyMaiA810(b.data());
+    if (!r)
         r = DecodeText(b.data(), std::min(size, b.size()));
     if (r && r->fix && !Plausible(*r))
         return std::nullopt;
@@ -320,15 +345,15 @@ namespace {
 // Reads the blocks in order; false when none of them is a freeGPS block.
 bool ReadBlocks(BinaryFile& file, const std::vector<BlockRef>& blocks, TimedSamples& out)
 {
-    bool found = false;
+    bool found = false, courses = true;
     std::array<unsigned char, kReadPerBlock> b{};
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         if (!file.Seek(blocks[i].offset))
             continue;
         const std::size_t got = file.Read(b.data(), b.size());
-        // The block's own size field, where the index gave none.
-        const std::size_t size = static_cast<std::size_t>(std::min<std::uint64_t>(
-            {got, blocks[i].size ? blocks[i].size : got, got >= 4 ? LoadBE32(b.data()) : 0}));
+        // The index's size, else the block's own size field.
+        const std::size_t size = static_cast<std::size_t>(
+            std::min<std::uint64_t>(got, blocks[i].size ? blocks[i].size : (got >= 4 ? LoadBE32(b.data()) : 0)));
         if (size < kMinBlock || std::memcmp(b.data() + 4, kMark, kMarkSize) != 0)
             continue;
         found = true;
@@ -336,10 +361,13 @@ bool ReadBlocks(BinaryFile& file, const std::vector<BlockRef>& blocks, TimedSamp
         if (!record)
             continue;
         const double time = static_cast<double>(i);
+        courses = courses && record->hasCourse;
         out.gps.push_back({time, record->fix, record->latitude, record->longitude, record->kmh, record->course, record->utc});
         if (record->hasG)
             out.g.push_back({time, record->gx, record->gy, record->gz});
     }
+    if (!courses)
+        AddCoursesFromMovement(out.gps.begin(), out.gps.end());
     return found;
 }
 

@@ -18,6 +18,7 @@ struct FreeGpsRecord {
     bool hasG = false;
     float gx = 0, gy = 0, gz = 0;
     double utc = -1;  // the record's clock, seconds since 1970; -1 when it is no date
+    bool hasCourse = true;  // false: the layout keeps none, the movement's bearing stands for it
 };
 
 // Nothing when the block is of no layout known here (encrypted ones among
@@ -33,5 +34,7 @@ enum class FreeGpsSearch {
 
 // False when the search finds no freeGPS block. Time rule: the blocks are one a
 // second in index (or file) order, so block i covers second i; the camera's
-// clock inside a block is not set until its first fix and is not used.
+// clock inside a block is not set until its first fix and is not used. An
+// index's size for a block is its size (a block's own size field is read
+// only where there is no index).
 bool ReadFreeGpsTrack(BinaryFile& file, const MovieIndex& index, TimedSamples& out, FreeGpsSearch search);
