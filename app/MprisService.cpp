@@ -34,7 +34,7 @@ public:
     QString Identity() const { return QStringLiteral("DualDash"); }
     QString DesktopEntry() const { return QStringLiteral("dualdash"); }
     QStringList SupportedUriSchemes() const { return {QStringLiteral("file")}; }
-    QStringList SupportedMimeTypes() const { return {"video/quicktime", "video/x-msvideo", "video/mp4"}; }
+    QStringList SupportedMimeTypes() const { return {"video/quicktime", "video/x-msvideo", "video/mp4", "video/mp2t"}; }
 
 public slots:
     void Raise()

@@ -7,6 +7,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -56,16 +57,13 @@ bool OpenSource(const std::string& path, bool sound, CopySource& source, std::st
     return true;
 }
 
-// The stamp of the last key frame at or before `from` seconds, and the input
-// left there.
-bool FindKeyFrameBefore(CopySource& source, double from, std::string& error)
+// The stamp of the last key frame from `seekTo` on at or before `target`, if any.
+std::optional<int64_t> LastKeyFrameBetween(CopySource& source, int64_t seekTo, int64_t target)
 {
     AVFormatContext* input = source.input.get();
-    AVStream* video = input->streams[source.video];
-    const int64_t target = StampInFile(input, video, from + kTolerance);
-    av_seek_frame(input, source.video, target, AVSEEK_FLAG_BACKWARD);
+    av_seek_frame(input, source.video, seekTo, AVSEEK_FLAG_BACKWARD);
     PacketPtr packet = NewPacket();
-    bool found = false;
+    std::optional<int64_t> found;
     while (av_read_frame(input, packet.get()) >= 0) {
         const bool ours = packet->stream_index == source.video;
         const int64_t stamp = PresentationStamp(packet.get());
@@ -75,15 +73,28 @@ bool FindKeyFrameBefore(CopySource& source, double from, std::string& error)
             continue;
         if (stamp > target)
             break;
-        if (key) {
-            source.base = stamp;
-            found = true;
-        }
+        if (key)
+            found = stamp;
     }
+    return found;
+}
+
+// The stamp of the last key frame at or before `from` seconds, and the input
+// left there. A file without an index of its pictures (a transport stream)
+// may seek past the target: then from further back, twice as far each time.
+bool FindKeyFrameBefore(CopySource& source, double from, std::string& error)
+{
+    AVFormatContext* input = source.input.get();
+    AVStream* video = input->streams[source.video];
+    const int64_t target = StampInFile(input, video, from + kTolerance);
+    std::optional<int64_t> found = LastKeyFrameBetween(source, target, target);
+    for (double back = 1; !found && from + kTolerance - back / 2 > 0; back *= 2)
+        found = LastKeyFrameBetween(source, StampInFile(input, video, std::max(0.0, from + kTolerance - back)), target);
     if (!found) {
         error = "no key frame before the start";
         return false;
     }
+    source.base = *found;
     av_seek_frame(input, source.video, source.base, AVSEEK_FLAG_BACKWARD);
     return true;
 }

@@ -77,12 +77,6 @@ constexpr NamingRule kRules[] = {
     {{{{"_F", CameraPlace::Front}, {"_R", CameraPlace::Rear}, {"_I", CameraPlace::Interior}}}, 3, AnyStem},
 };
 
-bool IsMp4Extension(std::string_view extension)
-{
-    return extension.size() == 4 && extension[0] == '.' && (extension[1] | 0x20) == 'm' &&
-           (extension[2] | 0x20) == 'p' && extension[3] == '4';
-}
-
 std::optional<CameraName> ReadWithRule(const NamingRule& rule, std::string_view stem, std::string_view extension)
 {
     for (std::size_t i = 0; i < rule.count; ++i) {
@@ -109,7 +103,7 @@ constexpr std::string_view kRepaired = ".repaired";
 std::optional<CameraName> ReadCameraName(const std::string& fileName)
 {
     const std::size_t dot = fileName.rfind('.');
-    if (dot == std::string::npos || !IsMp4Extension(std::string_view(fileName).substr(dot)))
+    if (dot == std::string::npos || !IsNamedLikeMp4(std::string_view(fileName).substr(dot)))
         return std::nullopt;
     const std::string stem = RecordedName(fileName.substr(0, dot));
     for (const NamingRule& rule : kRules) {
@@ -117,6 +111,11 @@ std::optional<CameraName> ReadCameraName(const std::string& fileName)
             return name;
     }
     return std::nullopt;
+}
+
+bool IsNamedLikeMp4(std::string_view extension)
+{
+    return strcasecmp(std::string(extension).c_str(), ".mp4") == 0 || strcasecmp(std::string(extension).c_str(), ".ts") == 0;
 }
 
 std::string RecordedName(const std::string& stem)

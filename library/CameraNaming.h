@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A file name (no folder) as the table reads it.
@@ -24,10 +25,14 @@ struct CameraName {
 
 // The name's place and siblings when a family of the table wrote it; none for
 // a name no family writes (a single camera's, or a pair's A / B naming).
-// Only MP4 recordings (the extension in either case) are named this way. A
+// Only MP4 and TS recordings (the extension in either case) are named this way. A
 // repaired copy (NAME.repaired.EXT) is read as its camera named it; its
 // siblings are named as the cameras name them.
 std::optional<CameraName> ReadCameraName(const std::string& fileName);
+
+// ".MP4" or ".TS" in either case ("." included): the recordings today's
+// cameras name by their families' rules, a transport stream as an MP4.
+bool IsNamedLikeMp4(std::string_view extension);
 
 // A repaired recording keeps its camera's name, ".repaired" (in any case)
 // after the stem: the stem as the camera wrote it.

@@ -1,5 +1,6 @@
 #include "CompanionPath.h"
 
+#include "CameraNaming.h"
 #include "track/BlackVueTrack.h"
 #include "track/DatFile.h"
 #include "track/MovTrack.h"
@@ -51,21 +52,22 @@ void AddOneSecond(std::string& b)
 
 bool IsMp4(const std::string& path)
 {
-    const std::size_t L = path.size();
-    return L >= 4 && path[L - 4] == '.' && (path[L - 3] | 0x20) == 'm' && (path[L - 2] | 0x20) == 'p' && path[L - 1] == '4';
+    return IsNamedLikeMp4(std::filesystem::path(path).extension().string());
 }
 
 // Today's pairs name the camera by its letter just before the extension:
 // YYYYMMDD_HHMMSS_<type>F / R (BlackVue) and name_F / name_R.
 std::optional<std::string> Mp4Companion(const std::string& path)
 {
-    const std::size_t L = path.size();
-    if (!IsMp4(path) || L < 6 || path[L - 5] != 'F')
+    if (!IsMp4(path))
         return std::nullopt;
-    if (path[L - 6] != '_' && !IsBlackVueName(std::filesystem::path(path).stem().string(), 'F'))
+    const std::size_t letter = path.size() - std::filesystem::path(path).extension().string().size() - 1;
+    if (letter < 1 || path[letter] != 'F')
+        return std::nullopt;
+    if (path[letter - 1] != '_' && !IsBlackVueName(std::filesystem::path(path).stem().string(), 'F'))
         return std::nullopt;
     std::string rear = path;
-    rear[L - 5] = 'R';
+    rear[letter] = 'R';
     return rear;
 }
 

@@ -3,6 +3,7 @@
 #include "RecordingList.h"
 #include "track/BinaryFile.h"
 #include "track/MovieIndex.h"
+#include "track/TransportStream.h"
 #include "track/TrackLoader.h"
 
 #include <algorithm>
@@ -140,6 +141,11 @@ RecordingSpan RecordingTimes(const std::string& path)
     const bool stamped = stat(path.c_str(), &info) == 0;
     if (EndsWithAvi(path)) {
         span.seconds = AviSeconds(file);
+        span.start = static_cast<double>(info.st_mtime) - span.seconds;
+        span.timed = stamped;
+    } else if (IsTransportStream(file)) {
+        // A transport stream keeps no time of its start: the last write ends it.
+        span.seconds = TransportStreamSeconds(file);
         span.start = static_cast<double>(info.st_mtime) - span.seconds;
         span.timed = stamped;
     } else {

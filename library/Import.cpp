@@ -69,7 +69,7 @@ bool IsRearMp4Name(const std::string& base)
 bool IsCardFrontFile(const std::string& name, const std::string& extension)
 {
     const std::string baseName = RecordedName(name);
-    if (extension == ".MP4")
+    if (IsNamedLikeMp4(extension))
         return !baseName.empty() && baseName[0] != 'B' && !IsRearMp4Name(baseName);
     return extension == ".MOV" && !baseName.empty() && baseName[0] == 'A';
 }
@@ -77,7 +77,7 @@ bool IsCardFrontFile(const std::string& name, const std::string& extension)
 bool IsImportFrontFile(const std::string& name, const std::string& extension)
 {
     const std::string baseName = RecordedName(name);
-    if (extension == ".MP4")
+    if (IsNamedLikeMp4(extension))
         return !baseName.empty() && !IsRearMp4Name(baseName);
     if (extension != ".MOV" && extension != ".AVI")
         return false;
@@ -304,7 +304,7 @@ std::string RecordingListedFor(const std::string& path)
 bool HasRecordingExtension(const std::string& path)
 {
     const std::string extension = Upper(fs::path(path).extension().string());
-    return extension == ".MOV" || extension == ".MP4" || extension == ".AVI";
+    return extension == ".MOV" || extension == ".AVI" || IsNamedLikeMp4(extension);
 }
 
 int ImportFolder(const std::string& folder, CRecordingList& recordings)

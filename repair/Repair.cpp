@@ -10,6 +10,7 @@
 #include "library/PartialFile.h"
 #include "library/SafeWrite.h"
 #include "track/BinaryFile.h"
+#include "track/TransportStream.h"
 
 #include <algorithm>
 #include <cctype>
@@ -518,6 +519,9 @@ std::string RepairRecording(const RepairRequest& request, RepairReport& report)
         return "cannot read " + request.damaged;
     const MediaExtent extent = ReadMediaExtent(file);
     report.damage = DamageOf(extent);
+    if (!extent.isMovie && IsTransportStream(file))
+        return request.damaged + " is a transport stream, which needs no index: cut short, it plays as far as it "
+                                 "goes; nothing to repair";
     if (!extent.isMovie)
         return request.damaged + (file.Size() == 0 ? " is empty" : " is not an MP4 or MOV recording") +
                ": nothing to repair";

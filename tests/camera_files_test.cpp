@@ -71,7 +71,7 @@ double Stored(double g, GScale scale)
 }
 
 class CameraFiles : public testing::TestWithParam<Layout> {
-protected:
+public:  // for the layout checks shared by the test suites below
     static void SetUpTestSuite()
     {
         dir_ = new TempDir;
@@ -99,11 +99,15 @@ protected:
                std::to_string(kSeconds);
     }
 
+    // `args` for mkrec mov, or a command of its own first ("ts --preamble").
     static std::string Write(const std::string& name, const std::string& args)
     {
         const std::string path = *dir_ / name;
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        EXPECT_EQ(Mkrec("mov " + Quote(path) + " " + args + " --video " + Quote(Shared("v.mov")) + Common()), 0) << args;
+        const bool commandFirst = args.rfind("--", 0) != 0 && !args.empty();
+        const std::string command = commandFirst ? args.substr(0, args.find(' ')) : "mov";
+        const std::string rest = commandFirst ? args.substr(command.size()) : " " + args;
+        EXPECT_EQ(Mkrec(command + " " + Quote(path) + rest + " --video " + Quote(Shared("v.mov")) + Common()), 0) << args;
         return path;
     }
 
@@ -176,13 +180,17 @@ TempDir* CameraFiles::dir_ = nullptr;
 std::string* CameraFiles::fixtures_ = nullptr;
 Route CameraFiles::route_;
 
+void ExpectTheRouteReadBack(const Layout& layout)
+{
+    const std::string path = CameraFiles::Write(std::string(layout.name) + ".mp4", layout.args);
+    EXPECT_EQ(CameraFiles::Info(path, "source"), layout.source);
+    EXPECT_EQ(CameraFiles::Info(path, "loadResult"), "0");
+    CameraFiles::ExpectRoute(CameraFiles::Slots(path), layout);
+}
+
 TEST_P(CameraFiles, ReadsBackTheRoute)
 {
-    const Layout& layout = GetParam();
-    const std::string path = Write(std::string(layout.name) + ".mp4", layout.args);
-    EXPECT_EQ(Info(path, "source"), layout.source);
-    EXPECT_EQ(Info(path, "loadResult"), "0");
-    ExpectRoute(Slots(path), layout);
+    ExpectTheRouteReadBack(GetParam());
 }
 
 // Written as a camera writes while recording (the media first, moov last),
@@ -220,16 +228,15 @@ std::size_t Fixes(const std::vector<Slot>& slots)
 // A copy cut short, or with a field turned to all ones, reads as far as it
 // can: every position it still shows is one the whole file shows there, and
 // a copy missing only its last byte shows them all.
-TEST_P(CameraFiles, DamagedCopiesGivePartialTracks)
+void ExpectDamagedCopiesPartial(const Layout& layout)
 {
-    const Layout& layout = GetParam();
-    const std::string path = Write(std::string(layout.name) + "-whole.mp4", layout.args);
-    const auto whole = Slots(path);
+    const std::string path = CameraFiles::Write(std::string(layout.name) + "-whole.mp4", layout.args);
+    const auto whole = CameraFiles::Slots(path);
     ASSERT_GT(Fixes(whole), 0u);
     const std::string bytes = ReadFile(path);
-    const std::string lastByteLost = *dir_ / (std::string(layout.name) + "-last-byte-lost.mp4");
+    const std::string lastByteLost = *CameraFiles::dir_ / (std::string(layout.name) + "-last-byte-lost.mp4");
     WriteFile(lastByteLost, bytes.substr(0, bytes.size() - 1));
-    EXPECT_EQ(Fixes(Slots(lastByteLost)), Fixes(whole)) << layout.name;
+    EXPECT_EQ(Fixes(CameraFiles::Slots(lastByteLost)), Fixes(whole)) << layout.name;
     std::vector<std::string> copies;
     for (double cut : {0.02, 0.3, 0.6, 0.9, 0.999})
         copies.push_back(bytes.substr(0, std::size_t(bytes.size() * cut)));
@@ -245,7 +252,7 @@ TEST_P(CameraFiles, DamagedCopiesGivePartialTracks)
     ASSERT_EQ(loadedWhole->size(), whole.size());
     for (std::size_t n = 0; n < whole.size(); ++n)
         ASSERT_TRUE(ShownWithin({whole[n]}, 0, (*loadedWhole)[n])) << layout.name << " slot " << n;
-    const std::string copy = *dir_ / (std::string(layout.name) + "-damaged.mp4");
+    const std::string copy = *CameraFiles::dir_ / (std::string(layout.name) + "-damaged.mp4");
     for (std::size_t i = 0; i < copies.size(); ++i) {
         WriteFile(copy, copies[i]);
         const auto loaded = LoadedSlots(copy);
@@ -259,12 +266,40 @@ TEST_P(CameraFiles, DamagedCopiesGivePartialTracks)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, CameraFiles, testing::ValuesIn(kLayouts),
-                         [](const testing::TestParamInfo<Layout>& info) {
-                             std::string name = info.param.name;
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
-                         });
+TEST_P(CameraFiles, DamagedCopiesGivePartialTracks)
+{
+    ExpectDamagedCopiesPartial(GetParam());
+}
+
+std::string LayoutName(const testing::TestParamInfo<Layout>& info)
+{
+    std::string name = info.param.name;
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, CameraFiles, testing::ValuesIn(kLayouts), LayoutName);
+
+// MPEG transport streams (a Novatek camera's .TS): no movie index, the GPS
+// records on a PID of their own.
+const Layout kStreamLayouts[] = {
+    {"ts", "ts", "ts", GScale::Counts256},  // each record at its presentation time
+    {"ts-preamble-no-pts", "ts --preamble --no-pts", "ts", GScale::Counts256},  // a second after the one before
+};
+
+class StreamFiles : public CameraFiles {};
+
+TEST_P(StreamFiles, ReadsBackTheRoute)
+{
+    ExpectTheRouteReadBack(GetParam());
+}
+
+TEST_P(StreamFiles, DamagedCopiesGivePartialTracks)
+{
+    ExpectDamagedCopiesPartial(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, StreamFiles, testing::ValuesIn(kStreamLayouts), LayoutName);
 
 class CameraSideFiles : public CameraFiles {
 protected:
@@ -506,9 +541,11 @@ struct ExifFix {
     double latitude = NAN, longitude = NAN, speed = NAN;
 };
 
-std::vector<ExifFix> ExifToolFixes(const std::string& path)
+// `extract`: -ee, or -ee3 for the PIDs a transport stream's PMT does not list.
+std::vector<ExifFix> ExifToolFixes(const std::string& path, const std::string& extract = "-ee")
 {
-    CommandResult run = Execute("exiftool -ee -n -G3 -a -s -SampleTime -GPSLatitude -GPSLongitude -GPSSpeed " + Quote(path));
+    CommandResult run =
+        Execute("exiftool " + extract + " -n -G3 -a -s -SampleTime -GPSLatitude -GPSLongitude -GPSSpeed " + Quote(path));
     std::map<int, ExifFix> docs;
     std::istringstream lines(run.out);
     for (std::string line; std::getline(lines, line);) {
@@ -575,6 +612,108 @@ TEST_F(CameraSideFiles, ExifToolReadsTheSamePositionsAndSpeeds)
     }
 }
 
+
+// ExifTool reads a transport stream's records (with -ee3: the PMT does not
+// list their PID) in order, without their times: each against our slot of
+// that second. ExifTool gives up on the PID when its first record has no
+// fix, so these start at the route's first fix.
+TEST_F(CameraSideFiles, ExifToolReadsTheSameTransportStreamRecords)
+{
+    constexpr int kFixed = 4;  // seconds from the route's first fix
+    for (const char* args : {"", " --preamble --no-pts"}) {
+        const std::string path = *dir_ / (std::string("exif-ts") + args + ".TS");
+        ASSERT_EQ(Mkrec("ts " + Quote(path) + args + " --video " + Quote(Shared("v.mov")) + " --route " +
+                        Quote(Shared("route.csv")) + " --from " + std::to_string(kFrom + 1) + " --seconds " +
+                        std::to_string(kFixed)),
+                  0);
+        const auto slots = Slots(path);
+        const auto fixes = ExifToolFixes(path, "-ee3");
+        ASSERT_EQ(fixes.size(), std::size_t(kFixed)) << args;
+        for (std::size_t i = 0; i < fixes.size(); ++i) {
+            ASSERT_LT(10 * i, slots.size()) << args;
+            const Slot& slot = slots[10 * i];
+            ASSERT_FALSE(slot.latitude.empty()) << args << " second " << i;
+            EXPECT_NEAR(std::stod(slot.latitude), fixes[i].latitude, 1e-5) << args << " second " << i;
+            EXPECT_NEAR(std::stod(slot.longitude), fixes[i].longitude, 1e-5) << args << " second " << i;
+            EXPECT_NEAR(slot.speed, fixes[i].speed, 1.0) << args << " second " << i;
+        }
+    }
+}
+
+// A second whose record the camera lost: the records after it keep their
+// own times (their presentation times), so each second still shows its own
+// place; the lost second holds the one before.
+TEST_F(CameraSideFiles, ATransportStreamsRecordsKeepTheirTimesPastALostOne)
+{
+    const std::string path = Write("ts-lost.TS", "ts --lose 2");
+    const auto slots = Slots(path);
+    ASSERT_EQ(slots.size(), std::size_t(10 * kSeconds));
+    for (int s = 1; s < kSeconds; ++s) {
+        const RoutePoint& shown = Point(s == 2 ? 1 : s);
+        ASSERT_FALSE(slots[std::size_t(10 * s)].latitude.empty()) << s;
+        EXPECT_NEAR(std::stod(slots[std::size_t(10 * s)].latitude), shown.latitude, 1e-5) << s;
+        EXPECT_NEAR(std::stod(slots[std::size_t(10 * s)].longitude), shown.longitude, 1e-5) << s;
+    }
+}
+
+// A receiver that reports a default place before its first fix: those
+// seconds show no position (not a point on another continent); the rest of
+// the route as recorded.
+TEST_F(CameraSideFiles, ATransportStreamsInventedFixesAreLeftOut)
+{
+    constexpr int kInvented = 3;
+    const auto slots = Slots(Write("ts-invented.TS", "ts --invented " + std::to_string(kInvented)));
+    ASSERT_EQ(slots.size(), std::size_t(10 * kSeconds));
+    for (int s = 0; s < kSeconds; ++s) {
+        const Slot& slot = slots[std::size_t(10 * s)];
+        if (s < kInvented) {
+            EXPECT_TRUE(slot.latitude.empty()) << s << ": " << slot.latitude;
+            continue;
+        }
+        ASSERT_FALSE(slot.latitude.empty()) << s;
+        EXPECT_NEAR(std::stod(slot.latitude), Point(s).latitude, 1e-5) << s;
+    }
+}
+
+// A camera's .TS recordings are recordings like its MP4s: listed (the front
+// for its moment), paired with the rear by name, joined into a drive by
+// their length, clipped by copying the pictures into an MP4; a cut one needs
+// no repair, and repair says why.
+TEST_F(CameraSideFiles, TransportStreamsAreListedPairedJoinedAndClipped)
+{
+    const std::string front = Write("ts-card/2026_0514_081500_001_F.TS", "ts");
+    const std::string rear = Write("ts-card/2026_0514_081500_001_R.TS", "ts");
+    const std::string next = Write("ts-card/2026_0514_081505_002_F.TS", "ts --start 1778746505");
+    const std::string folder = *dir_ / "ts-card";
+
+    const CommandResult listed = Dashtrack("import " + Quote(folder));
+    EXPECT_EQ(listed.status, 0);
+    EXPECT_NE(listed.out.find(" 1\t2026_0514_081500_001_F.TS"), std::string::npos) << listed.out;
+    EXPECT_NE(listed.out.find(" 2\t2026_0514_081505_002_F.TS"), std::string::npos) << listed.out;
+    EXPECT_EQ(listed.out.find("_R.TS"), std::string::npos) << listed.out;
+    EXPECT_EQ(Info(front, "camera rear"), rear);
+
+    // Two recordings of 5 s, the second starting as the first ends.
+    const CommandResult drives = Dashtrack("drives " + Quote(folder));
+    EXPECT_EQ(drives.out, "1\t2026_0514_081500_001_F.TS\t2026_0514_081505_002_F.TS\t2026-05-14T08:15:00Z\t"
+                          "2026-05-14T08:15:10Z\t00:00:10\t" + drives.out.substr(drives.out.rfind('\t') + 1));
+
+    const std::string clip = *dir_ / "ts-clip.mp4";
+    const CommandResult clipped = Dashtrack("clip --from 1 --to 3 --cameras front --output " + Quote(clip) + " " + Quote(front));
+    EXPECT_EQ(clipped.status, 0) << clipped.out;
+    EXPECT_EQ(DecodeErrors(clip), "");
+    EXPECT_EQ(ReadFile(clip).substr(4, 4), "ftyp");  // an MP4
+    const CommandResult length = Execute("ffprobe -v error -show_entries format=duration -of csv=p=0 " + Quote(clip));
+    EXPECT_GE(std::atof(length.out.c_str()), 2.0) << length.out;
+
+    const std::string cut = *dir_ / "ts-card/cut/2026_0514_081500_001_F.TS";
+    std::filesystem::create_directories(std::filesystem::path(cut).parent_path());
+    const std::string bytes = ReadFile(front);
+    WriteFile(cut, bytes.substr(0, bytes.size() / 2 + 77));
+    const CommandResult repaired = RunSaying(std::string(DASHTRACK_PATH) + " repair " + Quote(cut));
+    EXPECT_EQ(repaired.status, 1);
+    EXPECT_NE(repaired.out.find("transport stream, which needs no index"), std::string::npos) << repaired.out;
+}
 
 // ExifTool's reading of the Karma drone's GLPI rows: each payload's first
 // drone position and its horizontal speed against our slot at that time.

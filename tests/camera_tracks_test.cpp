@@ -8,6 +8,7 @@
 #include "track/BinaryFile.h"
 #include "track/CameraTracks.h"
 #include "track/FreeGpsTrack.h"
+#include "track/InventedFixes.h"
 #include "track/GpmfTrack.h"
 #include "track/MovieIndex.h"
 #include "track/NmeaFix.h"
@@ -220,6 +221,40 @@ TEST(FreeGps, LayoutsByTheirBytes)
     badClock[0x30] = 77;  // hour 77
     EXPECT_FALSE(DecodeFreeGpsBlock(badClock.data(), badClock.size()));
     EXPECT_FALSE(DecodeFreeGpsBlock(plain.data(), 91));  // shorter than any record
+}
+
+// Fixes a receiver reports before it has one: a default place far from the
+// first real fix. Places: Munich (48.137, 11.575) and a point 100 m north;
+// Shenzhen (22.543, 114.058) as a factory's default.
+struct InventedCase {
+    const char* name;
+    std::vector<GpsSample> gps;
+    std::vector<bool> kept;  // each sample's fix afterwards
+};
+
+TEST(InventedFixes, LeadingFixesFarFromTheFirstRealOneAreLeftOut)
+{
+    const auto at = [](double t, double lat, double lon, bool fix = true) { return GpsSample{t, fix, lat, lon, 0, 0, -1}; };
+    const double north = 48.137 + 100 / 111195.0;
+    const InventedCase cases[] = {
+        {"default place repeated", {at(0, 22.543, 114.058), at(1, 22.543, 114.058), at(2, 48.137, 11.575), at(3, north, 11.575)},
+         {false, false, true, true}},
+        {"no fix, then the default", {at(0, 0, 0, false), at(1, 22.543, 114.058), at(2, 48.137, 11.575), at(3, north, 11.575)},
+         {false, false, true, true}},
+        {"a real start", {at(0, 48.137, 11.575), at(1, 48.137, 11.575), at(2, north, 11.575)}, {true, true, true}},
+        {"a jump later is the drive's", {at(0, 48.137, 11.575), at(1, north, 11.575), at(2, 22.543, 114.058)}, {true, true, true}},
+        // 5 km after ten minutes without a fix: a car can drive that far.
+        {"far after a long gap", {at(0, 48.137, 11.575), at(600, 48.182, 11.575)}, {true, true}},
+        {"one place only", {at(0, 22.543, 114.058), at(1, 22.543, 114.058)}, {true, true}},
+        {"nothing", {}, {}},
+    };
+    for (const InventedCase& c : cases) {
+        std::vector<GpsSample> gps = c.gps;
+        LeaveOutInventedFixes(gps);
+        ASSERT_EQ(gps.size(), c.kept.size()) << c.name;
+        for (std::size_t i = 0; i < gps.size(); ++i)
+            EXPECT_EQ(gps[i].fix, c.kept[i]) << c.name << " sample " << i;
+    }
 }
 
 // 70mai A810's block, its first 0x40 bytes as published with ExifTool's

@@ -107,6 +107,11 @@ std::string MakeSyntheticVideo(const std::string& outPath, const SyntheticVideo&
     if (bare)
         args.insert(args.end(), {"-an", "-f", "h264"});
     args.insert(args.end(), {"-shortest", outPath});
+    return RunFfmpeg(args, outPath);
+}
+
+std::string RunFfmpeg(std::vector<std::string> args, const std::string& outPath)
+{
     std::vector<char*> argv;
     for (std::string& a : args)
         argv.push_back(a.data());

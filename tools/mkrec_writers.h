@@ -6,6 +6,7 @@
 
 #include <ctime>
 #include <string>
+#include <vector>
 
 enum class MovLayout {
     Plain,     // no track inside (a side file carries it)
@@ -95,6 +96,22 @@ struct SyntheticVideo {
     bool frameNumbers = false;
     int firstFrameNumber = 0;   // the number burnt into the first frame: files that follow each other go on counting
 };
+// Runs ffmpeg with `args` (the program's name first); an empty text when it
+// made `outPath`.
+std::string RunFfmpeg(std::vector<std::string> args, const std::string& outPath);
+
+// A Novatek camera's MPEG transport stream: the video (made by `mkrec
+// video`) in a stream ffmpeg writes (pictures on PID 0x100), and a GPS record
+// a second on PID 0x300, which the PMT does not list: each a PES packet of its
+// own, before the first picture of its second.
+struct TsOptions {
+    bool withPts = true;    // each record with its second's presentation time
+    bool preamble = false;  // 164 bytes of the camera's own before each record, as some cameras write
+    int lost = -1;          // the second whose record is missing (-1: none)
+    int invented = 0;       // the first seconds' records: a fix at a default place before the receiver has one
+};
+std::string WriteRecorderTs(const std::string& outPath, const RecordingSpec& spec, const TsOptions& options);
+
 // OUT.h264 writes a bare H.264 stream (Annex B), pictures only.
 std::string MakeSyntheticVideo(const std::string& outPath, const SyntheticVideo& video);
 

@@ -15,6 +15,7 @@
 #include "NmeaTextTrack.h"
 #include "SeventyMaiTrack.h"
 #include "TeslaSei.h"
+#include "TransportStream.h"
 
 #include <filesystem>
 
@@ -105,12 +106,25 @@ bool ReadNmeaSideFile(const std::string& mediaPath, TimedSamples& out)
     return false;
 }
 
+// A transport stream has no movie boxes: its length is its pictures' times.
+bool TransportStreamRecords(const Recording& r, TrackSlots& track)
+{
+    TimedSamples samples;
+    const auto stream = ReadTransportStream(r.file, samples);
+    if (!stream || !stream->gps)
+        return false;
+    AppendSampleSlots(samples, stream->duration, track);
+    r.startUtc = StartUtc(samples);
+    return true;
+}
+
 struct Detector {
     TrackSource source;
     bool (*read)(const Recording&, TrackSlots&);
 };
 
 constexpr Detector kDetectors[] = {
+    {TrackSource::TransportStream, TransportStreamRecords},
     {TrackSource::Gpmf, Embedded<ReadGpmfTrack>},
     {TrackSource::Camm, Embedded<ReadCammTrack>},
     {TrackSource::BlackVue, Embedded<ReadBlackVueBoxes>},
@@ -148,6 +162,7 @@ const char* TrackSourceName(TrackSource source)
     case TrackSource::DailyLog: return "daily-log";
     case TrackSource::DjiSrt: return "dji-srt";
     case TrackSource::TeslaSei: return "tesla-sei";
+    case TrackSource::TransportStream: return "ts";
     case TrackSource::None: break;
     }
     return "none";

@@ -23,12 +23,14 @@ enum class TrackSource {
     DailyLog,   // Novatek's gps/YYYYMMDD.dat, a day's lines
     DjiSrt,     // DJI's <base>.SRT subtitles
     TeslaSei,   // a Tesla's messages in its video's SEI units
+    TransportStream,  // GPS records on PID 0x300 of an MPEG transport stream (.TS)
 };
 
 const char* TrackSourceName(TrackSource source);
 
-// Runs the detectors in order and appends the first one's track: embedded
-// data found through the movie's boxes first (GPMF, camera motion metadata, BlackVue, a text track,
+// Runs the detectors in order and appends the first one's track: a
+// transport stream's own records first, then embedded
+// data found through the movie's boxes (GPMF, camera motion metadata, BlackVue, a text track,
 // 70mai's box, indexed or top-level freeGPS, a Tesla's SEI messages), then
 // the scrambled text track of a recording named .MOV, then side files (BlackVue's, NMEA, 70mai's
 // logs, Garmin's FIT, DJI's subtitles, the day's GPS log), and last a scan of
