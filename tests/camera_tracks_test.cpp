@@ -9,6 +9,7 @@
 #include "track/CameraTracks.h"
 #include "track/FreeGpsTrack.h"
 #include "track/InventedFixes.h"
+#include "track/LigoGps.h"
 #include "track/GpmfTrack.h"
 #include "track/MovieIndex.h"
 #include "track/NmeaFix.h"
@@ -221,6 +222,144 @@ TEST(FreeGps, LayoutsByTheirBytes)
     badClock[0x30] = 77;  // hour 77
     EXPECT_FALSE(DecodeFreeGpsBlock(badClock.data(), badClock.size()));
     EXPECT_FALSE(DecodeFreeGpsBlock(plain.data(), 91));  // shorter than any record
+}
+
+// A LIGOGPSINFO record encrypted with the format's control bytes, as worked
+// through from ExifTool's description: its text "2024/06/01 12:34:56
+// N:52.232969 E:11.652621 26.97 km/h x:0.010 y:-0.020 z:0.980" is fuzzed;
+// unfuzzed, Berlin's 52.520008 N 13.404954 E at 26.97 * 1.85407333 km/h.
+TEST(LigoGps, AnEncryptedFuzzedRecord)
+{
+    const unsigned char record[kLigoRecordSize] = {
+        0x23, 0x23, 0x23, 0x23, 0x6a, 0x00, 0x00, 0x00, 0xc0, 0x27, 0x20, 0x20, 0x20, 0xc0, 0x12, 0x10,
+        0x12, 0x14, 0xc0, 0x0f, 0x10, 0x16, 0x0f, 0xc0, 0x10, 0x11, 0x00, 0x11, 0xc0, 0x12, 0x1a, 0x13,
+        0x14, 0xc0, 0x1a, 0x15, 0x16, 0x00, 0xc0, 0x6e, 0x1a, 0x15, 0x12, 0xc0, 0x0e, 0x12, 0x13, 0x12,
+        0xc0, 0x19, 0x16, 0x19, 0x00, 0xc0, 0x65, 0x1a, 0x11, 0x11, 0xc0, 0x0e, 0x16, 0x15, 0x12, 0xc0,
+        0x16, 0x12, 0x11, 0x00, 0xc0, 0x12, 0x16, 0x0e, 0x19, 0xc0, 0x17, 0x00, 0x4b, 0x4d, 0xc0, 0x0f,
+        0x48, 0x00, 0x58, 0xc0, 0x1a, 0x10, 0x0e, 0x10, 0xc0, 0x11, 0x10, 0x00, 0x59, 0xc0, 0x1a, 0x0d,
+        0x10, 0x0e, 0xc0, 0x10, 0x12, 0x10, 0x00, 0xc0, 0x5a, 0x1a, 0x10, 0x0e, 0x00, 0x39, 0x00, 0x38,
+        0x00, 0x30};
+    auto fix = DecodeLigoRecord(record, sizeof record, true);
+    ASSERT_TRUE(fix);
+    EXPECT_NEAR(fix->latitude, 52.520008, 1e-6);
+    EXPECT_NEAR(fix->longitude, 13.404954, 1e-6);
+    EXPECT_NEAR(fix->kmh, 50.0, 0.01);
+    EXPECT_DOUBLE_EQ(fix->utc, 1717245296);  // 2024-06-01 12:34:56, taken as UTC
+    ASSERT_TRUE(fix->hasG);
+    EXPECT_FLOAT_EQ(fix->gy, -0.02f);
+    EXPECT_FLOAT_EQ(fix->gz, 0.98f);
+    EXPECT_EQ(fix->course, -1);
+
+    // The same record in a block whose flags word says the positions are plain.
+    std::vector<unsigned char> block(kLigoHeaderSize + kLigoRecordSize, 0);
+    std::memcpy(block.data(), "LIGOGPSINFO", 12);
+    block[15] = 0x01;
+    std::memcpy(block.data() + kLigoHeaderSize, record, sizeof record);
+    const auto plain = ReadLigoBlock(block.data(), block.size());
+    ASSERT_EQ(plain.size(), 1u);
+    EXPECT_NEAR(plain[0].latitude, 52.232969, 1e-6);
+    EXPECT_NEAR(plain[0].kmh, 26.97 * 1.852, 0.01);
+    block[15] = 0x05;  // fuzzed
+    EXPECT_NEAR(ReadLigoBlock(block.data(), block.size()).at(0).latitude, 52.520008, 1e-6);
+
+    unsigned char cut[kLigoRecordSize];
+    std::memcpy(cut, record, sizeof cut);
+    cut[4] = 0x69;  // the last group cut short
+    EXPECT_FALSE(DecodeLigoRecord(cut, sizeof cut, true));
+    cut[4] = 0x6a;
+    cut[8] = 0x20;  // a control byte of the kind never written
+    EXPECT_FALSE(DecodeLigoRecord(cut, sizeof cut, true));
+}
+
+// A record of `text` encrypted as the format's description says a writer
+// may: each four bytes after a control byte 0xc0, xor-ed with 0x20; the
+// last one to three after control bytes 0x00, as they are.
+std::vector<unsigned char> EncryptedLigoRecord(const std::string& text)
+{
+    const std::string counted = std::string("\x07\0\0\0", 4) + text;
+    std::vector<unsigned char> stream;
+    std::size_t at = 0;
+    for (; at + 4 <= counted.size(); at += 4) {
+        stream.push_back(0xc0);
+        for (std::size_t k = 0; k < 4; ++k)
+            stream.push_back(static_cast<unsigned char>(counted[at + k] ^ 0x20));
+    }
+    for (; at < counted.size(); ++at)
+        stream.insert(stream.end(), {0x00, static_cast<unsigned char>(counted[at])});
+    std::vector<unsigned char> record = {'#', '#', '#', '#', static_cast<unsigned char>(stream.size()), 0, 0, 0};
+    record.insert(record.end(), stream.begin(), stream.end());
+    record.resize(kLigoRecordSize, 0);
+    return record;
+}
+
+// Each kind of control byte, by the format's table: the groups of
+// ExifTool's published iiway s1 record (0xc0, 0xf0, 0xe1, 0x90) and one of
+// each other kind worked through by hand.
+TEST(LigoGps, ControlBytesOfEachKind)
+{
+    const std::pair<std::vector<unsigned char>, std::string> cases[] = {
+        {{0xc0, 0x20, 0x20, 0x20, 0x20, 0xf0, 0x12, 0x10, 0x12, 0x22, 0xe1, 0x0e, 0x10, 0x12, 0x2f, 0x90, 0x10, 0x13, 0x02},
+         std::string("\0\0\0\0", 4) + "2022/02/03 2"},
+        {{0x41, 0x10, 0x12, 0x14}, " 124"},          // 0x40: a space first
+        {{0x63, 0x10, 0x14, 0x08}, "3 4("},          // 0x60: a space second; (0x08 | 0x00) ^ 0x20 is (
+        {{0xa1, 0x0e, 0x10, 0x10}, "/00 "},          // 0xa0: a space last
+        {{0x13, 0x20}, std::string(1, char(0x33))},  // 0x00: or-ed, no xor
+        {{0x20, 0x10}, ""},                          // never written
+        {{0xc0, 0x10, 0x10}, ""},                    // cut inside its group
+    };
+    for (const auto& [bytes, text] : cases) {
+        const auto decrypted = DecryptLigoBytes(bytes.data(), bytes.size());
+        ASSERT_EQ(decrypted.has_value(), !text.empty()) << text;
+        if (decrypted) {
+            EXPECT_EQ(*decrypted, text);
+        }
+    }
+}
+
+// ExifTool's own example of a fuzzed record's text: unfuzzed, it lies in San
+// Jose, California (37.2575 N 121.9595 W), not in the Pacific where the
+// text's numbers would put it; its speed by the fuzzed records' factor.
+TEST(LigoGps, ExifToolsExampleUnfuzzed)
+{
+    const auto record =
+        EncryptedLigoRecord("2022/09/19 12:45:24 N:31.285065 W:124.759483 46.93 km/h x:-0.000 y:-0.000 z:-0.000");
+    const auto fix = DecodeLigoRecord(record.data(), record.size(), true);
+    ASSERT_TRUE(fix);
+    EXPECT_NEAR(fix->latitude, 37.257522, 1e-6);
+    EXPECT_NEAR(fix->longitude, -121.959538, 1e-6);
+    EXPECT_NEAR(fix->kmh, 46.93 * 1.85407333, 1e-6);
+}
+
+// Plain-text records (no "####"; never fuzzed, their speed in km/h), the
+// hemisphere by letter or by sign, the DDMM form, and what is no record.
+TEST(LigoGps, PlainTextRecords)
+{
+    struct Case {
+        const char* text;
+        bool fuzzed;
+        double latitude, longitude, kmh;  // NAN: no fix read
+    };
+    const Case cases[] = {
+        {"2022/09/19 12:45:24 N:48.137000 E:11.575000 40.00 km/h", false, 48.137, 11.575, 40.0},
+        {"2022/09/19 12:45:24 S:33.868800 E:151.209300 10.00 km/h", false, -33.8688, 151.2093, 10.0},
+        {"2022/09/19 12:45:24 N:-33.868800 E:151.209300 10.00 km/h", false, -33.8688, 151.2093, 10.0},
+        {"2022/09/19 12:45:24 N:4808.220000 E:01134.500000 40.00 km/h", false, 48.137, 11.575, 40.0},
+        {"2022/09/19 12:45:24 N:95.000000 E:11.575000 40.00 km/h", false, NAN, NAN, NAN},
+        {"2022/09/19 12:45:24 X:48.137000 E:11.575000 40.00 km/h", false, NAN, NAN, NAN},
+        {"2022/09/19 25:45:24 N:48.137000 E:11.575000 40.00 km/h", false, NAN, NAN, NAN},
+        {"2022/09/19 12:45:24 N:48.137000", false, NAN, NAN, NAN},
+    };
+    for (const Case& c : cases) {
+        unsigned char record[kLigoRecordSize] = {1, 0, 0, 0};
+        std::memcpy(record + 4, c.text, std::min(std::strlen(c.text), sizeof record - 4));
+        const auto fix = DecodeLigoRecord(record, sizeof record, c.fuzzed);
+        ASSERT_EQ(fix.has_value(), !std::isnan(c.latitude)) << c.text;
+        if (!fix)
+            continue;
+        EXPECT_NEAR(fix->latitude, c.latitude, 1e-6) << c.text;
+        EXPECT_NEAR(fix->longitude, c.longitude, 1e-6) << c.text;
+        EXPECT_NEAR(fix->kmh, c.kmh, 1e-6) << c.text;
+    }
 }
 
 // Fixes a receiver reports before it has one: a default place far from the

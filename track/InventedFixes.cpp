@@ -34,3 +34,10 @@ void LeaveOutInventedFixes(std::vector<GpsSample>& gps)
         first = other;
     }
 }
+
+void FinishFixes(std::vector<GpsSample>& gps, bool courses)
+{
+    if (!courses)
+        AddCoursesFromMovement(gps.begin(), gps.end());
+    LeaveOutInventedFixes(gps);
+}

@@ -17,3 +17,7 @@ inline constexpr double kFastestMetresPerSecond = 70;
 // with the first one after it that differs), until the first pair that
 // agrees; fixes after that are left as they are.
 void LeaveOutInventedFixes(std::vector<GpsSample>& gps);
+
+// After a reader's last fix: the bearing of the movement where its records
+// give no course (`courses` false), then the invented fixes left out.
+void FinishFixes(std::vector<GpsSample>& gps, bool courses);

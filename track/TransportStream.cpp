@@ -3,6 +3,7 @@
 #include "BinaryFile.h"
 #include "FreeGpsTrack.h"
 #include "InventedFixes.h"
+#include "LigoGps.h"
 
 #include <algorithm>
 #include <array>
@@ -83,10 +84,31 @@ bool IsVideoStreamType(unsigned type)
     return type == 0x01 || type == 0x02 || type == 0x1b || type == 0x24 || type == 0x10;
 }
 
+// A record's fix and the presentation time of the PES packet it came in.
 struct GpsRecord {
     std::optional<std::int64_t> pts;
-    FreeGpsRecord record;
+    GpsSample fix;
+    std::optional<GSample> g;
 };
+
+GpsRecord FromFreeGps(std::optional<std::int64_t> pts, const FreeGpsRecord& f)
+{
+    GpsRecord r{pts, {0, f.fix, f.latitude, f.longitude, f.kmh, f.course, f.utc}, std::nullopt};
+    if (f.hasG)
+        r.g = GSample{0, f.gx, f.gy, f.gz};
+    return r;
+}
+
+GpsRecord FromLigo(std::optional<std::int64_t> pts, const LigoFix& f)
+{
+    TimedSamples one;
+    AppendLigoFix(f, 0, one);
+    return {pts, one.gps.front(), one.g.empty() ? std::nullopt : std::optional(one.g.front())};
+}
+
+// A LIGOGPSINFO block's fuzzing follows its flags only in a payload of 200
+// bytes (ExifTool's observation of these cameras): shorter ones are plain.
+constexpr std::size_t kFuzzedLigoPayload = 200;
 
 // The record at the start of a payload or after a camera's preamble, read as
 // the freeGPS compact layout it is without that layout's block header.
@@ -150,6 +172,7 @@ public:
 
     const std::vector<GpsRecord>& Records() const { return records_; }
     bool SawGps() const { return sawGps_; }
+    bool Courses() const { return courses_; }  // false: a kind of record without a course came
 
     double Duration() const
     {
@@ -237,9 +260,15 @@ private:
     void FlushGps()
     {
         if (gpsOpen_ && records_.size() < kMaxTimedSamples) {
-            if (auto record = DecodeRecord(gps_)) {
+            if (StartsLigoBlock(gps_.data(), gps_.size())) {
                 sawGps_ = true;
-                records_.push_back({gpsPts_, *record});
+                for (const LigoFix& fix : ReadLigoBlock(gps_.data(), gps_.size(), gps_.size() != kFuzzedLigoPayload)) {
+                    records_.push_back(FromLigo(gpsPts_, fix));
+                    courses_ = courses_ && fix.course >= 0;
+                }
+            } else if (auto record = DecodeRecord(gps_)) {
+                sawGps_ = true;
+                records_.push_back(FromFreeGps(gpsPts_, *record));
             }
         }
         gps_.clear();
@@ -255,6 +284,7 @@ private:
     std::optional<std::int64_t> gpsPts_;
     bool gpsOpen_ = false;
     bool sawGps_ = false;
+    bool courses_ = true;
     std::vector<GpsRecord> records_;
 };
 
@@ -354,11 +384,13 @@ std::optional<TransportStreamInfo> ReadTransportStream(BinaryFile& file, TimedSa
     double time = -1;
     for (const GpsRecord& r : records) {
         time = RecordTime(r, origin, time);
-        const FreeGpsRecord& f = r.record;
-        out.gps.push_back({time, f.fix, f.latitude, f.longitude, f.kmh, f.course, f.utc});
-        if (f.hasG)
-            out.g.push_back({time, f.gx, f.gy, f.gz});
+        out.gps.push_back(r.fix);
+        out.gps.back().time = time;
+        if (r.g) {
+            out.g.push_back(*r.g);
+            out.g.back().time = time;
+        }
     }
-    LeaveOutInventedFixes(out.gps);
+    FinishFixes(out.gps, demuxer.Courses());
     return TransportStreamInfo{demuxer.SawGps(), demuxer.Duration()};
 }
