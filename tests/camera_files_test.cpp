@@ -21,7 +21,7 @@ namespace {
 constexpr int kFrom = 2;     // the route's first fix is at its second 3
 constexpr int kSeconds = 5;
 
-enum class GScale { None, Counts256, Gpmf, Counts128, FloatMps2 };
+enum class GScale { None, Counts256, Gpmf, Counts128, FloatMps2, Float, Hundredths };
 
 struct Layout {
     const char* name;
@@ -48,6 +48,11 @@ const Layout kLayouts[] = {
     {"freegps-rmc-in-mdat", "--layout freegps-rmc --freegps-place mdat", "freegps", GScale::None},
     {"70mai-a810", "--layout 70mai-a810", "freegps", GScale::None, true},  // no course: the bearing of the movement
     {"70mai-a810-in-mdat", "--layout 70mai-a810 --freegps-place mdat", "freegps", GScale::None, true},
+    // ssmd samples: the fix's speed in whole knots, no course.
+    {"ssmd", "--layout ssmd", "ssmd", GScale::Float, true, 0.5, 2.0},
+    // LIGOGPS: the speed's text of two decimals in a unit of its own.
+    {"ssmd-ligogps", "--layout ssmd-ligogps", "ssmd", GScale::Hundredths, false, 0.5, 1.02},
+    {"ligogps", "--layout ligogps", "ligogps", GScale::Hundredths, false, 0.5, 1.02},
     {"gpmf", "--layout gpmf", "gpmf", GScale::Gpmf, true},
     {"gpmf9", "--layout gpmf9", "gpmf", GScale::Gpmf, true},
     {"blackvue", "--layout blackvue", "blackvue", GScale::Counts128},
@@ -65,6 +70,8 @@ double Stored(double g, GScale scale)
     case GScale::Counts128: return std::round(g * 128) / 128;
     case GScale::Gpmf: return std::round(g * 9.80665 * 100) / 100 / 9.80665;
     case GScale::FloatMps2: return static_cast<float>(g * 9.80665) / 9.80665;
+    case GScale::Float: return static_cast<float>(g);
+    case GScale::Hundredths: return std::round(g * 100) / 100;  // text of two decimals
     case GScale::None: break;
     }
     return 0;
@@ -285,6 +292,7 @@ INSTANTIATE_TEST_SUITE_P(Layouts, CameraFiles, testing::ValuesIn(kLayouts), Layo
 const Layout kStreamLayouts[] = {
     {"ts", "ts", "ts", GScale::Counts256},  // each record at its presentation time
     {"ts-preamble-no-pts", "ts --preamble --no-pts", "ts", GScale::Counts256},  // a second after the one before
+    {"ts-ligogps", "ts --ligogps", "ts", GScale::Hundredths, false, 0.5, 1.02},  // LIGOGPSINFO blocks in place of the records
 };
 
 class StreamFiles : public CameraFiles {};

@@ -30,16 +30,18 @@ int Usage()
         "           blocks without the camera's date digits), gpmf, gpmf9, blackvue, nmea-text,\n"
         "           70mai, gpmf-karma, camm (a fix a second, accelerometer and gyroscope at 10 Hz),\n"
         "           dji-text (DJI's cues of the gps-speed dialect in a text track), 70mai-a810 (its freeGPS\n"
-        "           blocks: no clock, integer positions)\n"
+        "           blocks: no clock, integer positions), ssmd (a fix and the accelerometer in ssmd samples),\n"
+        "           ssmd-ligogps (LIGOGPSINFO blocks as ssmd samples), ligogps (LIGOGPSINFO after the media)\n"
         "           --freegps-place index|free|mdat (freeGPS blocks), --no-dollar (NMEA cues without '$')\n"
         "           --index-last: written as cameras write it, the media first (each second's data after\n"
         "           its pictures and sound) and moov at the end, so that a cut at any byte is a power loss\n"
         "           --descriptors: a track of 16-byte descriptors, one before each chunk and data sample\n"
         "           --timecode: a time code track, its one sample after the first chunk\n"
-        "       mkrec ts OUT --video V --route R [--no-pts] [--preamble] [--lose S] [--invented N] [common]   (a Novatek camera's .TS: GPS\n"
+        "       mkrec ts OUT --video V --route R [--no-pts] [--preamble] [--lose S] [--invented N] [--ligogps] [common]   (a Novatek camera's .TS: GPS\n"
         "           records on PID 0x300, each with its second's time unless --no-pts; --preamble: 164 bytes\n"
         "           of the camera's own before each; --lose S: no record for second S; --invented N: the first N\n"
-        "           seconds' records a default place, standing, before the receiver has a fix)\n"
+        "           seconds' records a default place, standing, before the receiver has a fix; --ligogps:\n"
+        "           LIGOGPSINFO blocks in their place)\n"
         "       mkrec avi OUT --video V --route R [--marker TEXT] [common]\n"
         "       mkrec dat OUT --route R [common]\n"
         "       mkrec side OUT --format nmea|blackvue-gps|blackvue-3gf|70mai-log|fit|fit-compressed|\n"
@@ -81,7 +83,8 @@ Options Parse(int argc, char** argv)
         std::string a = argv[i];
         if (a == "--rear" || a == "--gga" || a == "--no-dollar" || a == "--hevc" || a == "--pcm" || a == "--frame-numbers" ||
             a == "--index-last" || a == "--bframes" || a == "--no-sei" || a == "--descriptors" ||
-            a == "--timecode" || a == "--beeps" || a == "--no-pts" || a == "--preamble")
+            a == "--timecode" || a == "--beeps" || a == "--no-pts" || a == "--preamble" ||
+            a == "--ligogps")
             o.named[a] = "1";
         else if (a.rfind("--", 0) == 0 && i + 1 < argc)
             o.named[a] = argv[++i];
@@ -102,6 +105,8 @@ bool ParseLayout(const std::string& name, MovLayout& layout)
         {"blackvue", MovLayout::BlackVue}, {"nmea-text", MovLayout::NmeaText},
         {"70mai", MovLayout::SeventyMai},  {"gpmf-karma", MovLayout::GpmfKarma},
         {"camm", MovLayout::Camm},         {"70mai-a810", MovLayout::SeventyMaiA810},
+        {"ssmd", MovLayout::Ssmd},         {"ssmd-ligogps", MovLayout::SsmdLigo},
+        {"ligogps", MovLayout::LigoGps},
         {"dji-text", MovLayout::DjiText}};
     auto it = names.find(name);
     if (it == names.end())
@@ -483,7 +488,7 @@ int Run(const std::string& command, const Options& o)
         else if (error.empty() && command == "ts")
             error = WriteRecorderTs(out, spec,
                                     {!o.Has("--no-pts"), o.Has("--preamble"), static_cast<int>(o.Number("--lose", -1)),
-                                     static_cast<int>(o.Number("--invented", 0))});
+                                     static_cast<int>(o.Number("--invented", 0)), o.Has("--ligogps")});
         else if (error.empty() && command == "avi")
             error = WriteRecorderAvi(out, o.Get("--marker", "BRXNTG-DVR 1.0"), spec);
         else if (error.empty() && command == "dat")

@@ -6,16 +6,16 @@
 
 namespace {
 
-constexpr std::size_t kFreeGpsBlockSize = 256;
-constexpr double kStandardGravity = 9.80665;
-constexpr int kGpmfRate = 10;  // samples a second
-
 void PutFloatLE(Bytes& b, float value)
 {
     std::uint32_t bits;
     std::memcpy(&bits, &value, 4);
     PutLE32(b, bits);
 }
+
+constexpr std::size_t kFreeGpsBlockSize = 256;
+constexpr double kStandardGravity = 9.80665;
+constexpr int kGpmfRate = 10;  // samples a second
 
 // DDMM.mmmm as a number, the way the freeGPS records hold coordinates.
 float Ddmm(double degrees)
@@ -593,4 +593,142 @@ std::vector<Bytes> CammSeconds(const RecordingSpec& spec)
         seconds.push_back(chunk);
     }
     return seconds;
+}
+
+namespace {
+
+constexpr double kLigoScale = 1.524855137;          // the fuzzing's published scale
+constexpr double kLigoFuzzedSpeedToKmh = 1.85407333;  // a fuzzed record's speed unit
+
+// The camera's obfuscation: the units and fractions of latitude and
+// longitude swapped and divided by the scale, the tens kept.
+void LigoFuzz(double latitude, double longitude, double& textLatitude, double& textLongitude)
+{
+    const double a = std::fabs(latitude), o = std::fabs(longitude);
+    const double tensA = 10 * std::floor(a / 10), tensO = 10 * std::floor(o / 10);
+    textLatitude = tensA + (o - tensO) / kLigoScale;
+    textLongitude = tensO + (a - tensA) / kLigoScale;
+}
+
+// `text` after a four-byte counter, encrypted the simplest way the format
+// allows: four bytes after each control byte 0xc0, xor-ed with 0x20, the last
+// few after control bytes 0x00 as they are.
+Bytes LigoEncrypted(std::uint32_t counter, const std::string& text)
+{
+    Bytes plain;
+    PutLE32(plain, counter);
+    PutText(plain, text);
+    Bytes stream;
+    std::size_t at = 0;
+    for (; at + 4 <= plain.size(); at += 4) {
+        stream.push_back(0xc0);
+        for (std::size_t k = 0; k < 4; ++k)
+            stream.push_back(static_cast<std::uint8_t>(plain[at + k] ^ 0x20));
+    }
+    for (; at < plain.size(); ++at)
+        stream.insert(stream.end(), {0x00, plain[at]});
+    Bytes record;
+    PutText(record, "####");
+    PutLE32(record, static_cast<std::uint32_t>(stream.size()));
+    PutBytes(record, stream);
+    record.resize(kLigoRecordBytes, 0);
+    return record;
+}
+
+}  // namespace
+
+Bytes LigoRecord(const RoutePoint& p, std::time_t when, std::uint32_t counter)
+{
+    std::tm t {};
+    gmtime_r(&when, &t);
+    double latitude = 0, longitude = 0;
+    if (p.fix)
+        LigoFuzz(p.latitude, p.longitude, latitude, longitude);
+    char text[160];
+    std::snprintf(text, sizeof text, "%04d/%02d/%02d %02d:%02d:%02d %c:%.6f %c:%.6f %.2f km/h A:%.2f x:%.2f y:%.2f z:%.2f",
+                  t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec, p.latitude < 0 ? 'S' : 'N',
+                  latitude, p.longitude < 0 ? 'W' : 'E', longitude, p.fix ? p.knots * 1.852 / kLigoFuzzedSpeedToKmh : 0.0,
+                  p.fix ? p.course : 0.0, p.gx, p.gy, p.gz);
+    return LigoEncrypted(counter, text);
+}
+
+Bytes LigoBlock(const std::vector<Bytes>& records)
+{
+    Bytes block;
+    PutText(block, "LIGOGPSINFO");
+    block.push_back(0);
+    PutBE32(block, 0x05);  // fuzzed, encrypted
+    PutZeros(block, 4);
+    for (const Bytes& r : records)
+        PutBytes(block, r);
+    return block;
+}
+
+Bytes LigoTrailer(const RecordingSpec& spec)
+{
+    std::vector<Bytes> records;
+    for (std::size_t s = 0; s < spec.route.size(); ++s)
+        records.push_back(LigoRecord(spec.route[s], spec.start + static_cast<std::time_t>(s), static_cast<std::uint32_t>(s)));
+    const Bytes block = LigoBlock(records);
+    const auto length = static_cast<std::uint32_t>(8 + block.size() + 8);
+    Bytes trailer;
+    PutBE32(trailer, length);
+    PutText(trailer, "skip");
+    PutBytes(trailer, block);
+    PutText(trailer, "&&&&");
+    PutBE32(trailer, length);
+    return trailer;
+}
+
+std::vector<CammPacket> SsmdChunkPackets()
+{
+    // The fix lasts no time: it and the first accelerometer reading are of the second's start.
+    std::vector<CammPacket> packets = {{32, 0}};
+    packets.insert(packets.end(), 10, {12, 100});
+    return packets;
+}
+
+std::vector<Bytes> SsmdSeconds(const RecordingSpec& spec)
+{
+    std::vector<Bytes> seconds;
+    for (std::size_t s = 0; s < spec.route.size(); ++s) {
+        const RoutePoint& p = spec.route[s];
+        Bytes chunk;
+        const auto putDouble = [&](double v) {
+            std::uint64_t bits;
+            std::memcpy(&bits, &v, 8);
+            for (int k = 0; k < 8; ++k)
+                chunk.push_back(static_cast<std::uint8_t>(bits >> (8 * k)));
+        };
+        const auto ddmm = [](double degrees) {
+            const double a = std::fabs(degrees), whole = std::floor(a);
+            return std::copysign(whole * 100 + (a - whole) * 60, degrees);
+        };
+        putDouble(p.fix ? ddmm(p.latitude) : 4294967295.0);
+        putDouble(p.fix ? ddmm(p.longitude) : 4294967295.0);
+        PutZeros(chunk, 4);
+        PutLE16(chunk, p.fix ? static_cast<std::uint32_t>(std::lround(p.knots)) : 0);
+        std::tm t {};
+        const std::time_t when = spec.start + static_cast<std::time_t>(s);
+        gmtime_r(&when, &t);
+        for (int v : {t.tm_year + 1900 - 2000, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec})
+            chunk.push_back(static_cast<std::uint8_t>(v));
+        const Bytes status = p.fix ? Bytes{0xff, 0x01, 0x01, 0x00} : Bytes{0xff, 0x00, 0xff, 0xff};  // good fix or none
+        PutBytes(chunk, status);
+        for (int k = 0; k < 10; ++k) {
+            for (double g : {p.gx, p.gy, p.gz})
+                PutFloatLE(chunk, static_cast<float>(g));
+        }
+        seconds.push_back(chunk);
+    }
+    return seconds;
+}
+
+std::vector<Bytes> SsmdLigoSamples(const RecordingSpec& spec)
+{
+    std::vector<Bytes> samples;
+    for (std::size_t s = 0; s < spec.route.size(); ++s)
+        samples.push_back(LigoBlock(
+            {LigoRecord(spec.route[s], spec.start + static_cast<std::time_t>(s), static_cast<std::uint32_t>(s))}));
+    return samples;
 }

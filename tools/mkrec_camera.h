@@ -35,12 +35,33 @@ std::vector<Bytes> KarmaPayloads(const RecordingSpec& spec);
 // its time counted from 1980 as the format says), then ten pairs of
 // accelerometer (type 3, m/s²) and gyroscope (type 2) packets, 100 ms apart.
 std::vector<Bytes> CammSeconds(const RecordingSpec& spec);
+
 // The packets of every chunk: their sizes and their durations in ms (the
 // fix none: it is of the same instant as the first accelerometer reading).
 struct CammPacket {
     std::uint32_t size, milliseconds;
 };
 std::vector<CammPacket> CammChunkPackets();
+
+// LIGOGPSINFO records (as ExifTool's documentation of the format describes
+// them): a 132-byte record holds a fix's line of text, its position fuzzed
+// by the published scale and the speed in the fuzzed records' unit, after
+// "####" and the count of its encrypted bytes.
+inline constexpr std::size_t kLigoRecordBytes = 132;
+Bytes LigoRecord(const RoutePoint& p, std::time_t when, std::uint32_t counter);
+// "LIGOGPSINFO\0", the flags word of fuzzed encrypted records, a zero word, the records.
+Bytes LigoBlock(const std::vector<Bytes>& records);
+// A block of a record a second after the media: in a skip box, then "&&&&"
+// and the trailer's length.
+Bytes LigoTrailer(const RecordingSpec& spec);
+
+// An ssmd track's second: a 32-byte fix (doubles DDMM, whole knots, the UTC
+// date and time, a status; 4294967295 as the latitude without a fix), then
+// ten 12-byte accelerometer readings (floats, g) a tenth of a second apart.
+std::vector<CammPacket> SsmdChunkPackets();
+std::vector<Bytes> SsmdSeconds(const RecordingSpec& spec);
+// Samples of a LIGOGPSINFO block of one record each, one a second (as CARCAM's cameras).
+std::vector<Bytes> SsmdLigoSamples(const RecordingSpec& spec);
 
 // BlackVue's top-level free box: sttm, "gps " (stamped NMEA lines), "3gf ".
 Bytes BlackVueFreeBox(const RecordingSpec& spec);

@@ -447,6 +447,14 @@ std::vector<Bytes> CameraSamples(MovLayout layout, const RecordingSpec& spec, Da
         kind = {"meta", "CameraMetadataMotionHandler", PlainSampleEntry("camm"), 0, CammChunkPackets()};
         return CammSeconds(spec);
     }
+    if (layout == MovLayout::Ssmd) {
+        kind = {"meta", "SigmaStar metadata", PlainSampleEntry("ssmd"), 0, SsmdChunkPackets()};
+        return SsmdSeconds(spec);
+    }
+    if (layout == MovLayout::SsmdLigo) {
+        kind = {"meta", "SigmaStar metadata", PlainSampleEntry("ssmd")};
+        return SsmdLigoSamples(spec);
+    }
     if (layout == MovLayout::NmeaText) {
         kind = {"text", "GPS", TimedTextSampleEntry()};
         return NmeaCues(spec, spec.dollar);
@@ -705,5 +713,7 @@ std::string WriteRecorderMov(const std::string& outPath, MovLayout layout, const
         PutBytes(file, Atom("mdat", plan.media));
         PutBytes(file, after);
     }
+    if (layout == MovLayout::LigoGps)
+        PutBytes(file, LigoTrailer(spec));
     return WriteWholeFile(outPath, file) ? "" : "cannot write " + outPath;
 }

@@ -3,6 +3,7 @@
 // (ExifTool's M2TS documentation describes the record: the freeGPS compact
 // layout without its 16-byte block header).
 #include "mkrec_bytes.h"
+#include "mkrec_camera.h"
 #include "mkrec_writers.h"
 
 #include <algorithm>
@@ -166,7 +167,14 @@ std::string WriteRecorderTs(const std::string& outPath, const RecordingSpec& spe
         RoutePoint point = spec.route[second];
         if (second < static_cast<std::size_t>(std::max(options.invented, 0)))
             point = InventedFix(point);
-        PutBytes(data, Record(point, spec.start + static_cast<std::time_t>(second)));
+        const std::time_t when = spec.start + static_cast<std::time_t>(second);
+        if (options.ligogps) {
+            // A fuzzed block's payload is 200 bytes: the block and 48 bytes of the camera's.
+            data = LigoBlock({LigoRecord(point, when, static_cast<std::uint32_t>(second))});
+            PutZeros(data, 48);
+        } else {
+            PutBytes(data, Record(point, when));
+        }
         const auto pts = first && options.withPts ? std::optional(*first + static_cast<std::int64_t>(second) * kPtsPerSecond) : std::nullopt;
         PutPackets(out, kGpsPid, Pes(data, pts), counter);
         ++second;

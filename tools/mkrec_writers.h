@@ -26,6 +26,9 @@ enum class MovLayout {
     NmeaText,        // NMEA cues in a text track
     SeventyMai,      // 70mai's top-level GPS box after mdat
     DjiText,         // DJI's telemetry cues in a text track, as beside it in .SRT
+    Ssmd,            // an ssmd timed-metadata track: a fix and ten accelerometer readings a second
+    SsmdLigo,        // an ssmd track whose samples are LIGOGPSINFO blocks (CARCAM)
+    LigoGps,         // LIGOGPSINFO records in a trailer after the media
 };
 
 // Where freeGPS blocks go: in mdat with moov's "gps " index, as top-level
@@ -109,6 +112,7 @@ struct TsOptions {
     bool preamble = false;  // 164 bytes of the camera's own before each record, as some cameras write
     int lost = -1;          // the second whose record is missing (-1: none)
     int invented = 0;       // the first seconds' records: a fix at a default place before the receiver has one
+    bool ligogps = false;   // LIGOGPSINFO blocks (fuzzed, in 200-byte payloads) in place of the records
 };
 std::string WriteRecorderTs(const std::string& outPath, const RecordingSpec& spec, const TsOptions& options);
 

@@ -9,11 +9,13 @@
 #include "FitTrack.h"
 #include "FreeGpsTrack.h"
 #include "GpmfTrack.h"
+#include "LigoGps.h"
 #include "MovTrack.h"
 #include "MovieIndex.h"
 #include "NmeaLog.h"
 #include "NmeaTextTrack.h"
 #include "SeventyMaiTrack.h"
+#include "SsmdTrack.h"
 #include "TeslaSei.h"
 #include "TransportStream.h"
 
@@ -127,11 +129,13 @@ constexpr Detector kDetectors[] = {
     {TrackSource::TransportStream, TransportStreamRecords},
     {TrackSource::Gpmf, Embedded<ReadGpmfTrack>},
     {TrackSource::Camm, Embedded<ReadCammTrack>},
+    {TrackSource::Ssmd, Embedded<ReadSsmdTrack>},
     {TrackSource::BlackVue, Embedded<ReadBlackVueBoxes>},
     {TrackSource::NmeaTrack, Embedded<ReadNmeaTextTrack>},
     {TrackSource::SeventyMai, Embedded<ReadSeventyMaiBox>},
     {TrackSource::FreeGps, Embedded<IndexedFreeGps>},
     {TrackSource::TeslaSei, Embedded<ReadTeslaSei>},
+    {TrackSource::LigoGps, Embedded<ReadLigoTrailer>},
     {TrackSource::MovText, ScrambledMovText},
     {TrackSource::BlackVue, Side<ReadBlackVueSideFiles>},
     {TrackSource::NmeaSide, Side<ReadNmeaSideFile>},
@@ -163,6 +167,8 @@ const char* TrackSourceName(TrackSource source)
     case TrackSource::DjiSrt: return "dji-srt";
     case TrackSource::TeslaSei: return "tesla-sei";
     case TrackSource::TransportStream: return "ts";
+    case TrackSource::Ssmd: return "ssmd";
+    case TrackSource::LigoGps: return "ligogps";
     case TrackSource::None: break;
     }
     return "none";

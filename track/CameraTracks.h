@@ -24,14 +24,17 @@ enum class TrackSource {
     DjiSrt,     // DJI's <base>.SRT subtitles
     TeslaSei,   // a Tesla's messages in its video's SEI units
     TransportStream,  // GPS records on PID 0x300 of an MPEG transport stream (.TS)
+    Ssmd,       // a timed-metadata track of ssmd samples (SigmaStar's chips)
+    LigoGps,    // LIGOGPSINFO records after the media or in a top-level skip box
 };
 
 const char* TrackSourceName(TrackSource source);
 
 // Runs the detectors in order and appends the first one's track: a
 // transport stream's own records first, then embedded
-// data found through the movie's boxes (GPMF, camera motion metadata, BlackVue, a text track,
-// 70mai's box, indexed or top-level freeGPS, a Tesla's SEI messages), then
+// data found through the movie's boxes (GPMF, camera motion metadata, ssmd samples, BlackVue, a text track,
+// 70mai's box, indexed or top-level freeGPS, a Tesla's SEI messages, LIGOGPS
+// records after the media), then
 // the scrambled text track of a recording named .MOV, then side files (BlackVue's, NMEA, 70mai's
 // logs, Garmin's FIT, DJI's subtitles, the day's GPS log), and last a scan of
 // mdat for freeGPS blocks. None when no detector finds its data; a reader
