@@ -939,6 +939,21 @@ TEST_F(GarminFit, RecordsBesideTheVideoAreItsTrack)
     }
 }
 
+// A VIRB's card: one FIT file per session in GMetrix, named by its start,
+// and videos named by a counter. Each video takes the session whose records
+// cover its span: the earlier session's file, first by name, is passed by.
+TEST_F(GarminFit, EachVideoFindsItsSessionInGMetrix)
+{
+    const std::string card = *dir_ / "virb-card";
+    Fit(card + "/GMetrix/2026-05-14-07-14-00.fit", "fit", kFitStart - 3600);
+    Fit(card + "/GMetrix/2026-05-14-08-14-58.fit", "fit", kFitStart);
+    const std::string video = Write("virb-card/DCIM/100_VIRB/V0380038.MP4", "--layout plain --start " + std::to_string(kFitStart));
+    EXPECT_EQ(Info(video, "source"), "fit");
+    ExpectRoute(Slots(video), {"virb", "", "fit", GScale::None, true});
+    const std::string unmatched = Write("virb-card/DCIM/100_VIRB/V0390039.MP4", "--layout plain --start " + std::to_string(kFitStart + 86400));
+    EXPECT_EQ(Info(unmatched, "source"), "none");
+}
+
 // A file of an earlier drive, and a video started later in the file's drive:
 // only the seconds both cover are placed, each at its own time.
 TEST_F(GarminFit, OnlyTheVideosSpanIsTaken)

@@ -260,8 +260,14 @@ std::vector<fs::path> CandidateFiles(const std::string& mediaPath)
     const fs::path folder = media.has_parent_path() ? media.parent_path() : fs::path(".");
     std::vector<fs::path> all;
     AddFitFilesIn(folder, all);
-    for (const fs::path& place : {folder, folder.parent_path()}) {
-        if (auto metrics = FindFolderEntry(place.empty() ? fs::path(".") : place, "GMetrix", true))
+    // A VIRB keeps GMetrix at the card's root, its videos in DCIM/100_VIRB.
+    std::vector<fs::path> places;
+    for (fs::path place = folder; places.size() < 3; place = place.parent_path()) {
+        const fs::path here = place.empty() ? fs::path(".") : place;
+        if (std::find(places.begin(), places.end(), here) != places.end())
+            break;  // the top of a relative path
+        places.push_back(here);
+        if (auto metrics = FindFolderEntry(here, "GMetrix", true))
             AddFitFilesIn(*metrics, all);
     }
     const std::string stem = LowerCase(media.stem().string());

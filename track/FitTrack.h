@@ -29,7 +29,8 @@ struct FitFix {
 bool ReadFitFixes(BinaryFile& file, std::vector<FitFix>& out);
 
 // The FIT file beside the video (its own name with .fit, else any .fit in
-// its folder or a GMetrix folder beside it or one folder up) whose fixes fall
+// its folder or a GMetrix folder beside it, one folder up or, as a VIRB's
+// card keeps it, at the root above DCIM/100_VIRB) whose fixes fall
 // within the movie's span. Time rule: a fix lies its UTC less the movie
 // header's creation time into the recording (Garmin's cameras keep UTC
 // there). Fixes without a heading take the bearing of the movement.
