@@ -305,10 +305,5 @@ int Run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    try {
-        return Run(argc, argv);
-    } catch (const std::filesystem::filesystem_error& e) {
-        // A folder that cannot be walked: a loop of links, no permission.
-        return Failed(e.path1().string(), e.code().message());
-    }
+    return RunSayingFolderErrors(Run, argc, argv);
 }

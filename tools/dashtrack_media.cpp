@@ -40,9 +40,5 @@ int Run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    try {
-        return Run(argc, argv);
-    } catch (const std::filesystem::filesystem_error& e) {
-        return Failed(e.path1().string(), e.code().message());
-    }
+    return RunSayingFolderErrors(Run, argc, argv);
 }

@@ -1,6 +1,7 @@
 #include "dashtrack_usage.h"
 
 #include <cstdio>
+#include <filesystem>
 
 int Usage()
 {
@@ -44,4 +45,13 @@ int Failed(const std::string& what, const std::string& reason)
 {
     std::fprintf(stderr, "dashtrack: %s: %s\n", what.c_str(), reason.c_str());
     return kExitUnreadable;
+}
+
+int RunSayingFolderErrors(int (*run)(int, char**), int argc, char** argv)
+{
+    try {
+        return run(argc, argv);
+    } catch (const std::filesystem::filesystem_error& e) {
+        return Failed(e.path1().string(), e.code().message());
+    }
 }

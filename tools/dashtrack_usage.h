@@ -13,3 +13,7 @@ int Usage();
 
 // "dashtrack: WHAT: REASON" on standard error: kExitUnreadable.
 int Failed(const std::string& what, const std::string& reason);
+
+// `run` with the arguments; a folder that cannot be walked (a loop of links,
+// no permission) is said as Failed says it.
+int RunSayingFolderErrors(int (*run)(int, char**), int argc, char** argv);

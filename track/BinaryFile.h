@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 struct stat;
@@ -72,4 +73,21 @@ inline std::uint32_t LoadLE32(const unsigned char* p)
 inline std::uint16_t LoadLE16(const unsigned char* p)
 {
     return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+}
+
+// IEEE 754 numbers stored little-endian.
+inline float LoadLEFloat(const unsigned char* p)
+{
+    const std::uint32_t bits = LoadLE32(p);
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+inline double LoadLEDouble(const unsigned char* p)
+{
+    const std::uint64_t bits = LoadLE32(p) | (std::uint64_t(LoadLE32(p + 4)) << 32);
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
 }

@@ -17,25 +17,6 @@ constexpr double kGpsEpochIn1970 = 315964800;  // 1980-01-06T00:00:00Z
 constexpr double kMovingMetresPerSecond = 0.5;
 constexpr std::size_t kLargestPacket = 60;
 
-double LoadDouble(const unsigned char* p)
-{
-    std::uint64_t bits = 0;
-    for (int i = 7; i >= 0; --i)
-        bits = (bits << 8) | p[i];
-    double d;
-    std::memcpy(&d, &bits, 8);
-    return d;
-}
-
-float LoadFloat(const unsigned char* p)
-{
-    const std::uint32_t bits = std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
-                               std::uint32_t(p[3]) << 24;
-    float f;
-    std::memcpy(&f, &bits, 4);
-    return f;
-}
-
 std::int32_t LoadInt32(const unsigned char* p)
 {
     return static_cast<std::int32_t>(std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
@@ -69,12 +50,12 @@ void ReadFix(const unsigned char* p, double time, double createdSeconds, TimedSa
     GpsSample s;
     s.time = time;
     const std::int32_t fixType = LoadInt32(p + 12);
-    s.latitude = LoadDouble(p + 16);
-    s.longitude = LoadDouble(p + 24);
+    s.latitude = LoadLEDouble(p + 16);
+    s.longitude = LoadLEDouble(p + 24);
     s.fix = fixType >= 2 && IsPosition(s.latitude, s.longitude);
     if (!s.fix)
         s.latitude = s.longitude = 0;
-    const double east = LoadFloat(p + 44), north = LoadFloat(p + 48);
+    const double east = LoadLEFloat(p + 44), north = LoadLEFloat(p + 48);
     const double metresPerSecond = std::hypot(east, north);
     if (s.fix && std::isfinite(metresPerSecond) && metresPerSecond < 1000) {
         // Single floats carry seven digits: 41.99999 km/h is 42 written so.
@@ -86,7 +67,7 @@ void ReadFix(const unsigned char* p, double time, double createdSeconds, TimedSa
             s.course = out.gps.back().course;
         }
     }
-    s.utc = s.fix ? UtcOfGpsTime(LoadDouble(p + 4), createdSeconds) : -1;
+    s.utc = s.fix ? UtcOfGpsTime(LoadLEDouble(p + 4), createdSeconds) : -1;
     out.gps.push_back(s);
 }
 
@@ -95,8 +76,8 @@ void ReadPosition(const unsigned char* p, double time, TimedSamples& out)
 {
     GpsSample s;
     s.time = time;
-    s.latitude = LoadDouble(p + 4);
-    s.longitude = LoadDouble(p + 12);
+    s.latitude = LoadLEDouble(p + 4);
+    s.longitude = LoadLEDouble(p + 12);
     s.fix = IsPosition(s.latitude, s.longitude) && (s.latitude != 0 || s.longitude != 0);
     if (!s.fix)
         s.latitude = s.longitude = 0;
@@ -109,7 +90,7 @@ void ReadAcceleration(const unsigned char* p, double time, TimedSamples& out)
     g.time = time;
     float* axes[] = {&g.x, &g.y, &g.z};
     for (int i = 0; i < 3; ++i) {
-        const double value = LoadFloat(p + 4 + 4 * i) / kStandardGravity;
+        const double value = LoadLEFloat(p + 4 + 4 * i) / kStandardGravity;
         // Far beyond any crash: not a reading.
         if (!std::isfinite(value) || std::fabs(value) > 1000)
             return;
@@ -132,16 +113,16 @@ bool IsCammPacket(const unsigned char* data, std::size_t size)
         return LoadInt32(data + 4) >= 0 && LoadInt32(data + 8) >= 0;
     const std::size_t firstFloat = type == 6 ? 32 : type == 5 ? length : 4;
     for (std::size_t at = firstFloat; at + 4 <= length; at += 4) {
-        const float f = LoadFloat(data + at);
+        const float f = LoadLEFloat(data + at);
         if (!std::isfinite(f) || std::fabs(f) > 1e6f)
             return false;
     }
     if (type == 5)
-        return IsPosition(LoadDouble(data + 4), LoadDouble(data + 12)) && std::isfinite(LoadDouble(data + 20));
+        return IsPosition(LoadLEDouble(data + 4), LoadLEDouble(data + 12)) && std::isfinite(LoadLEDouble(data + 20));
     if (type == 6) {
         const std::int32_t fix = LoadInt32(data + 12);
-        return fix >= 0 && fix <= 3 && std::isfinite(LoadDouble(data + 4)) &&
-               IsPosition(LoadDouble(data + 16), LoadDouble(data + 24));
+        return fix >= 0 && fix <= 3 && std::isfinite(LoadLEDouble(data + 4)) &&
+               IsPosition(LoadLEDouble(data + 16), LoadLEDouble(data + 24));
     }
     return true;
 }

@@ -20,14 +20,6 @@ constexpr std::size_t kMinBlock = 92;     // the smallest layout's record
 constexpr std::size_t kReadPerBlock = 512;  // every layout's record lies within
 constexpr std::uint64_t kScanLimit = 20u << 20;
 
-float FloatLE(const unsigned char* p)
-{
-    const std::uint32_t bits = LoadLE32(p);
-    float value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
 std::int32_t Int32LE(const unsigned char* p)
 {
     return static_cast<std::int32_t>(LoadLE32(p));
@@ -124,10 +116,10 @@ std::optional<FreeGpsRecord> DecodeFloats(const unsigned char* b, const FloatLay
     if (status == Status::NoFix)
         return r;
     const unsigned char* f = b + l.floats;
-    if (!FromDdmm(FloatLE(f), b[l.status + 1], r.latitude) || !FromDdmm(FloatLE(f + 4), b[l.status + 2], r.longitude))
+    if (!FromDdmm(LoadLEFloat(f), b[l.status + 1], r.latitude) || !FromDdmm(LoadLEFloat(f + 4), b[l.status + 2], r.longitude))
         return std::nullopt;
-    r.kmh = FloatLE(f + 8) * kKnotsToKmh;
-    r.course = FloatLE(f + 12);
+    r.kmh = LoadLEFloat(f + 8) * kKnotsToKmh;
+    r.course = LoadLEFloat(f + 12);
     r.fix = true;
     return r;
 }

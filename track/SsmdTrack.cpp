@@ -17,24 +17,6 @@ constexpr std::size_t kAccelerometerSize = 12;
 constexpr std::size_t kLargestSample = 64u << 10;  // a LIGOGPS block of a few hundred records
 constexpr double kNoFix = 4294967295.0;            // the latitude of a sample without a fix
 
-double DoubleLE(const unsigned char* p)
-{
-    std::uint64_t bits = 0;
-    for (int k = 7; k >= 0; --k)
-        bits = (bits << 8) | p[k];
-    double value;
-    std::memcpy(&value, &bits, 8);
-    return value;
-}
-
-float FloatLE(const unsigned char* p)
-{
-    const std::uint32_t bits = LoadLE32(p);
-    float value;
-    std::memcpy(&value, &bits, 4);
-    return value;
-}
-
 // DDMM.mmmm, negative for south and west.
 bool FromDdmm(double value, double limit, double& degrees)
 {
@@ -50,7 +32,7 @@ void ReadFix(const unsigned char* p, double time, TimedSamples& out)
 {
     GpsSample s;
     s.time = time;
-    const double latitude = DoubleLE(p), longitude = DoubleLE(p + 8);
+    const double latitude = LoadLEDouble(p), longitude = LoadLEDouble(p + 8);
     s.fix = latitude != kNoFix && FromDdmm(latitude, 90, s.latitude) && FromDdmm(longitude, 180, s.longitude) &&
             (s.latitude != 0 || s.longitude != 0);
     if (!s.fix)
@@ -64,7 +46,7 @@ void ReadFix(const unsigned char* p, double time, TimedSamples& out)
 
 void ReadAccelerometer(const unsigned char* p, double time, TimedSamples& out)
 {
-    const float x = FloatLE(p), y = FloatLE(p + 4), z = FloatLE(p + 8);
+    const float x = LoadLEFloat(p), y = LoadLEFloat(p + 4), z = LoadLEFloat(p + 8);
     if (std::isfinite(x) && std::isfinite(y) && std::isfinite(z) && std::fabs(x) < 100 && std::fabs(y) < 100 &&
         std::fabs(z) < 100)
         out.g.push_back({time, x, y, z});
