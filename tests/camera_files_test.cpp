@@ -53,6 +53,7 @@ const Layout kLayouts[] = {
     // LIGOGPS: the speed's text of two decimals in a unit of its own.
     {"ssmd-ligogps", "--layout ssmd-ligogps", "ssmd", GScale::Hundredths, false, 0.5, 1.02},
     {"ligogps", "--layout ligogps", "ligogps", GScale::Hundredths, false, 0.5, 1.02},
+    {"freegps-ligogps", "--layout freegps-ligogps", "freegps", GScale::Hundredths, false, 0.5, 1.02},
     {"gpmf", "--layout gpmf", "gpmf", GScale::Gpmf, true},
     {"gpmf9", "--layout gpmf9", "gpmf", GScale::Gpmf, true},
     {"blackvue", "--layout blackvue", "blackvue", GScale::Counts128},

@@ -31,7 +31,8 @@ int Usage()
         "           70mai, gpmf-karma, camm (a fix a second, accelerometer and gyroscope at 10 Hz),\n"
         "           dji-text (DJI's cues of the gps-speed dialect in a text track), 70mai-a810 (its freeGPS\n"
         "           blocks: no clock, integer positions), ssmd (a fix and the accelerometer in ssmd samples),\n"
-        "           ssmd-ligogps (LIGOGPSINFO blocks as ssmd samples), ligogps (LIGOGPSINFO after the media)\n"
+        "           ssmd-ligogps (LIGOGPSINFO blocks as ssmd samples), ligogps (LIGOGPSINFO after the media),\n"
+        "           freegps-ligogps (a LIGOGPSINFO block in each freeGPS block)\n"
         "           --freegps-place index|free|mdat (freeGPS blocks), --no-dollar (NMEA cues without '$')\n"
         "           --index-last: written as cameras write it, the media first (each second's data after\n"
         "           its pictures and sound) and moov at the end, so that a cut at any byte is a power loss\n"
@@ -106,7 +107,7 @@ bool ParseLayout(const std::string& name, MovLayout& layout)
         {"70mai", MovLayout::SeventyMai},  {"gpmf-karma", MovLayout::GpmfKarma},
         {"camm", MovLayout::Camm},         {"70mai-a810", MovLayout::SeventyMaiA810},
         {"ssmd", MovLayout::Ssmd},         {"ssmd-ligogps", MovLayout::SsmdLigo},
-        {"ligogps", MovLayout::LigoGps},
+        {"ligogps", MovLayout::LigoGps},   {"freegps-ligogps", MovLayout::FreeGpsLigo},
         {"dji-text", MovLayout::DjiText}};
     auto it = names.find(name);
     if (it == names.end())

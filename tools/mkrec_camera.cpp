@@ -111,6 +111,17 @@ Bytes FreeGpsBlock(const RoutePoint& p, std::time_t when, FreeGpsLayout layout)
 {
     if (layout == FreeGpsLayout::SeventyMaiA810)
         return SeventyMaiA810Block(p);
+    if (layout == FreeGpsLayout::Ligo) {
+        // A LIGOGPSINFO block of the second's one record at 48, as some budget cameras write it.
+        Bytes b;
+        PutBE32(b, kFreeGpsBlockSize);
+        PutText(b, "freeGPS ");
+        PutLE32(b, 0x4c);
+        PutZeros(b, 48 - b.size());
+        PutBytes(b, LigoBlock({LigoRecord(p, when, 0)}));
+        b.resize(kFreeGpsBlockSize, 0);
+        return b;
+    }
     if (layout == FreeGpsLayout::Text || layout == FreeGpsLayout::TextUndated)
         return FreeGpsTextBlock(p, when, layout == FreeGpsLayout::Text);
     Bytes b;

@@ -11,7 +11,7 @@
 // Plain and Compact: binary records. Text: the camera's date and time as 14
 // digits at 0x34, the accelerometer at 0x44, RMC and GGA sentences from 0x50.
 // TextUndated: the same with zeros for the date digits.
-enum class FreeGpsLayout { Plain, Compact, Text, TextUndated, SeventyMaiA810 };
+enum class FreeGpsLayout { Plain, Compact, Text, TextUndated, SeventyMaiA810, Ligo };
 
 // One block per second: size, "free", "GPS ", then the record.
 std::vector<Bytes> FreeGpsBlocks(const RecordingSpec& spec, FreeGpsLayout layout);

@@ -418,7 +418,8 @@ bool IsCameraLayout(MovLayout layout)
 bool IsFreeGps(MovLayout layout)
 {
     return layout == MovLayout::FreeGps || layout == MovLayout::FreeGpsCompact || layout == MovLayout::FreeGpsText ||
-           layout == MovLayout::FreeGpsRmc || layout == MovLayout::SeventyMaiA810;
+           layout == MovLayout::FreeGpsRmc || layout == MovLayout::SeventyMaiA810 ||
+           layout == MovLayout::FreeGpsLigo;
 }
 
 FreeGpsLayout BlockLayout(MovLayout layout)
@@ -428,6 +429,7 @@ FreeGpsLayout BlockLayout(MovLayout layout)
     case MovLayout::FreeGpsText: return FreeGpsLayout::Text;
     case MovLayout::FreeGpsRmc: return FreeGpsLayout::TextUndated;
     case MovLayout::SeventyMaiA810: return FreeGpsLayout::SeventyMaiA810;
+    case MovLayout::FreeGpsLigo: return FreeGpsLayout::Ligo;
     default: return FreeGpsLayout::Plain;
     }
 }

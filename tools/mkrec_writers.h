@@ -18,6 +18,7 @@ enum class MovLayout {
     FreeGpsText,     // freeGPS blocks of text: the camera's date digits and NMEA sentences
     FreeGpsRmc,      // the same without the date digits
     SeventyMaiA810,  // 70mai A810's freeGPS blocks: no clock, integer DDMM, km/h
+    FreeGpsLigo,     // freeGPS blocks holding a LIGOGPSINFO block
     Gpmf,            // a gpmd track of GPMF payloads with GPS5
     Gpmf9,           // the same with GPS9
     GpmfKarma,       // GPS5 without a fix, the Karma drone's GLPI beside it

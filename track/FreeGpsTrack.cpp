@@ -5,6 +5,7 @@
 #include "BinaryFile.h"
 #include "MovieIndex.h"
 #include "GpmfTrack.h"
+#include "LigoGps.h"
 #include "NmeaFix.h"
 
 #include <algorithm>
@@ -166,6 +167,35 @@ std::optional<FreeGpsRecord> DecodeSeventyMaiA810(const unsigned char* b)
     return r;
 }
 
+// A LIGOGPSINFO block inside (budget cameras put it at one of these
+// places): its first record's fix, with its own clock and no course.
+std::optional<FreeGpsRecord> DecodeLigoInside(const unsigned char* b, std::size_t size)
+{
+    for (const std::size_t at : {16u, 48u, 80u, 116u}) {
+        if (at + kLigoHeaderSize + kLigoRecordSize > size || !StartsLigoBlock(b + at, size - at))
+            continue;
+        const std::vector<LigoFix> fixes = ReadLigoBlock(b + at, kLigoHeaderSize + kLigoRecordSize);
+        FreeGpsRecord r;
+        r.hasCourse = false;
+        if (fixes.empty())
+            return r;  // a record without a fix, or of a kind not read
+        const LigoFix& f = fixes.front();
+        r.fix = f.latitude != 0 || f.longitude != 0;
+        r.latitude = f.latitude;
+        r.longitude = f.longitude;
+        r.kmh = r.fix ? f.kmh : 0;
+        r.utc = f.utc;
+        if (f.course >= 0) {
+            r.course = f.course;
+            r.hasCourse = true;
+        }
+        r.hasG = f.hasG;
+        r.gx = f.gx, r.gy = f.gy, r.gz = f.gz;
+        return r;
+    }
+    return std::nullopt;
+}
+
 bool HasCameraDate(const unsigned char* b)
 {
     for (std::size_t i = 0x34; i < 0x34 + 14; ++i) {
@@ -318,7 +348,9 @@ std::optional<FreeGpsRecord> DecodeFreeGpsBlock(const unsigned char* block, std:
         return std::nullopt;
     std::array<unsigned char, kReadPerBlock> b{};  // zeros past the block's end
     std::memcpy(b.data(), block, std::min(size, b.size()));
-    std::optional<FreeGpsRecord> r = DecodeIqs(b.data());
+    std::optional<FreeGpsRecord> r = DecodeLigoInside(b.data(), std::min(size, b.size()));
+    if (!r)
+        r = DecodeIqs(b.data());
     if (!r)
         r = DecodeFloats(b.data(), kPlainLayout);
     if (!r)
