@@ -684,6 +684,15 @@ TEST_F(CameraSideFiles, ATransportStreamsInventedFixesAreLeftOut)
     }
 }
 
+// No records on PID 0x300 but a LIGOGPSINFO trailer after the packets,
+// ending "####" as some cameras' transport streams do. (A copy missing its
+// last byte has lost the trailer's length: unlike a movie's skip box, a
+// trailer cannot be found without it.)
+TEST_F(CameraSideFiles, ATransportStreamsLigoGpsTrailerIsItsTrack)
+{
+    ExpectTheRouteReadBack({"ts-ligogps-trailer", "ts --ligogps-trailer", "ligogps", GScale::Hundredths, false, 0.5, 1.02});
+}
+
 // A camera's .TS recordings are recordings like its MP4s: listed (the front
 // for its moment), paired with the rear by name, joined into a drive by
 // their length, clipped by copying the pictures into an MP4; a cut one needs

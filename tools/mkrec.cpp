@@ -38,11 +38,12 @@ int Usage()
         "           its pictures and sound) and moov at the end, so that a cut at any byte is a power loss\n"
         "           --descriptors: a track of 16-byte descriptors, one before each chunk and data sample\n"
         "           --timecode: a time code track, its one sample after the first chunk\n"
-        "       mkrec ts OUT --video V --route R [--no-pts] [--preamble] [--lose S] [--invented N] [--ligogps] [common]   (a Novatek camera's .TS: GPS\n"
+        "       mkrec ts OUT --video V --route R [--no-pts] [--preamble] [--lose S] [--invented N] [--ligogps|--ligogps-trailer] [common]   (a Novatek camera's .TS: GPS\n"
         "           records on PID 0x300, each with its second's time unless --no-pts; --preamble: 164 bytes\n"
         "           of the camera's own before each; --lose S: no record for second S; --invented N: the first N\n"
         "           seconds' records a default place, standing, before the receiver has a fix; --ligogps:\n"
-        "           LIGOGPSINFO blocks in their place)\n"
+        "           LIGOGPSINFO blocks in their place; --ligogps-trailer: none, a LIGOGPSINFO trailer after the\n"
+        "           packets)\n"
         "       mkrec avi OUT --video V --route R [--marker TEXT] [common]\n"
         "       mkrec dat OUT --route R [common]\n"
         "       mkrec side OUT --format nmea|blackvue-gps|blackvue-3gf|70mai-log|fit|fit-compressed|\n"
@@ -85,7 +86,7 @@ Options Parse(int argc, char** argv)
         if (a == "--rear" || a == "--gga" || a == "--no-dollar" || a == "--hevc" || a == "--pcm" || a == "--frame-numbers" ||
             a == "--index-last" || a == "--bframes" || a == "--no-sei" || a == "--descriptors" ||
             a == "--timecode" || a == "--beeps" || a == "--no-pts" || a == "--preamble" ||
-            a == "--ligogps")
+            a == "--ligogps" || a == "--ligogps-trailer")
             o.named[a] = "1";
         else if (a.rfind("--", 0) == 0 && i + 1 < argc)
             o.named[a] = argv[++i];
@@ -489,7 +490,8 @@ int Run(const std::string& command, const Options& o)
         else if (error.empty() && command == "ts")
             error = WriteRecorderTs(out, spec,
                                     {!o.Has("--no-pts"), o.Has("--preamble"), static_cast<int>(o.Number("--lose", -1)),
-                                     static_cast<int>(o.Number("--invented", 0)), o.Has("--ligogps")});
+                                     static_cast<int>(o.Number("--invented", 0)), o.Has("--ligogps"),
+                                     o.Has("--ligogps-trailer")});
         else if (error.empty() && command == "avi")
             error = WriteRecorderAvi(out, o.Get("--marker", "BRXNTG-DVR 1.0"), spec);
         else if (error.empty() && command == "dat")

@@ -675,7 +675,7 @@ Bytes LigoBlock(const std::vector<Bytes>& records)
     return block;
 }
 
-Bytes LigoTrailer(const RecordingSpec& spec)
+Bytes LigoTrailer(const RecordingSpec& spec, const char* marker)
 {
     std::vector<Bytes> records;
     for (std::size_t s = 0; s < spec.route.size(); ++s)
@@ -686,7 +686,7 @@ Bytes LigoTrailer(const RecordingSpec& spec)
     PutBE32(trailer, length);
     PutText(trailer, "skip");
     PutBytes(trailer, block);
-    PutText(trailer, "&&&&");
+    PutText(trailer, marker);
     PutBE32(trailer, length);
     return trailer;
 }

@@ -51,9 +51,9 @@ inline constexpr std::size_t kLigoRecordBytes = 132;
 Bytes LigoRecord(const RoutePoint& p, std::time_t when, std::uint32_t counter);
 // "LIGOGPSINFO\0", the flags word of fuzzed encrypted records, a zero word, the records.
 Bytes LigoBlock(const std::vector<Bytes>& records);
-// A block of a record a second after the media: in a skip box, then "&&&&"
-// and the trailer's length.
-Bytes LigoTrailer(const RecordingSpec& spec);
+// A block of a record a second after the media: in a skip box, then the
+// marker ("&&&&"; some cameras' transport streams "####") and the trailer's length.
+Bytes LigoTrailer(const RecordingSpec& spec, const char* marker = "&&&&");
 
 // An ssmd track's second: a 32-byte fix (doubles DDMM, whole knots, the UTC
 // date and time, a status; 4294967295 as the latitude without a fix), then

@@ -159,7 +159,7 @@ std::string WriteRecorderTs(const std::string& outPath, const RecordingSpec& spe
     unsigned counter = 0;
     Bytes out;
     auto putRecord = [&] {
-        if (second == static_cast<std::size_t>(options.lost)) {
+        if (second == static_cast<std::size_t>(options.lost) || options.ligogpsTrailer) {
             ++second;
             return;
         }
@@ -192,5 +192,7 @@ std::string WriteRecorderTs(const std::string& outPath, const RecordingSpec& spe
     }
     while (second < spec.route.size())
         putRecord();
+    if (options.ligogpsTrailer)
+        PutBytes(out, LigoTrailer(spec, "####"));
     return WriteWholeFile(outPath, out) ? std::string() : "cannot write " + outPath;
 }

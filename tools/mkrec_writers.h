@@ -114,6 +114,7 @@ struct TsOptions {
     int lost = -1;          // the second whose record is missing (-1: none)
     int invented = 0;       // the first seconds' records: a fix at a default place before the receiver has one
     bool ligogps = false;   // LIGOGPSINFO blocks (fuzzed, in 200-byte payloads) in place of the records
+    bool ligogpsTrailer = false;  // no records: a LIGOGPSINFO trailer ending "####" after the packets
 };
 std::string WriteRecorderTs(const std::string& outPath, const RecordingSpec& spec, const TsOptions& options);
 
