@@ -134,18 +134,24 @@ Bytes FreeGpsBlock(const RoutePoint& p, std::time_t when, FreeGpsLayout layout)
         PutStatus(b, p);
         PutFix(b, p);
     } else {
-        PutClock(b, when);
-        PutZeros(b, 0x28 - b.size());
-        PutStatus(b, p);
-        PutFix(b, p);
-        for (double g : {p.gx, p.gy, p.gz})
-            PutLE32(b, static_cast<std::uint32_t>(static_cast<std::int32_t>(std::lround(g * 256))));
+        PutBytes(b, FreeGpsCompactRecord(p, when));
     }
     b.resize(kFreeGpsBlockSize, 0);
     return b;
 }
 
 }  // namespace
+
+Bytes FreeGpsCompactRecord(const RoutePoint& p, std::time_t when)
+{
+    Bytes b;
+    PutClock(b, when);
+    PutStatus(b, p);
+    PutFix(b, p);
+    for (double g : {p.gx, p.gy, p.gz})
+        PutLE32(b, static_cast<std::uint32_t>(static_cast<std::int32_t>(std::lround(g * 256))));
+    return b;
+}
 
 Bytes Klv(const char* key, char type, std::size_t structSize, std::size_t repeat, const Bytes& data)
 {

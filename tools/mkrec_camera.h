@@ -15,6 +15,10 @@ enum class FreeGpsLayout { Plain, Compact, Text, TextUndated, SeventyMaiA810, Li
 
 // One block per second: size, "free", "GPS ", then the record.
 std::vector<Bytes> FreeGpsBlocks(const RecordingSpec& spec, FreeGpsLayout layout);
+// The compact layout's record without its block header (what follows it):
+// the UTC clock, status and hemisphere letters, DDMM floats, knots, course,
+// the accelerometer in 1/256 g. A Novatek camera's transport stream carries it alone.
+Bytes FreeGpsCompactRecord(const RoutePoint& p, std::time_t when);
 // moov's "gps " box: a version word, the count, then offset and size of each block.
 Bytes FreeGpsIndex(const std::vector<std::uint32_t>& offsets, const std::vector<std::uint32_t>& sizes);
 

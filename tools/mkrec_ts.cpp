@@ -7,8 +7,6 @@
 #include "mkrec_writers.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstring>
 #include <filesystem>
 #include <optional>
 
@@ -37,39 +35,6 @@ std::optional<std::int64_t> StartedPts(const Bytes& ts, std::size_t at)
     const unsigned char* t = &ts[p + 9];
     return (std::int64_t(t[0] & 0x0e) << 29) | (std::int64_t(t[1]) << 22) | (std::int64_t(t[2] & 0xfe) << 14) |
            (std::int64_t(t[3]) << 7) | (t[4] >> 1);
-}
-
-void PutFloat(Bytes& b, float value)
-{
-    std::uint32_t bits;
-    std::memcpy(&bits, &value, 4);
-    PutLE32(b, bits);
-}
-
-float Ddmm(double degrees)
-{
-    const double a = std::fabs(degrees), whole = std::floor(a);
-    return static_cast<float>(whole * 100 + (a - whole) * 60);
-}
-
-// The 56-byte record of a second: UTC clock, letters, floats, accelerometer.
-Bytes Record(const RoutePoint& p, std::time_t when)
-{
-    std::tm t{};
-    gmtime_r(&when, &t);
-    Bytes b;
-    for (int v : {t.tm_hour, t.tm_min, t.tm_sec, t.tm_year + 1900 - 2000, t.tm_mon + 1, t.tm_mday})
-        PutLE32(b, static_cast<std::uint32_t>(v));
-    b.push_back(p.fix ? 'A' : 'V');
-    b.push_back(p.fix ? (p.latitude < 0 ? 'S' : 'N') : 0);
-    b.push_back(p.fix ? (p.longitude < 0 ? 'W' : 'E') : 0);
-    b.push_back(0);
-    for (double v : {p.fix ? double(Ddmm(p.latitude)) : 0.0, p.fix ? double(Ddmm(p.longitude)) : 0.0, p.fix ? p.knots : 0.0,
-                     p.fix ? p.course : 0.0})
-        PutFloat(b, static_cast<float>(v));
-    for (double g : {p.gx, p.gy, p.gz})
-        PutLE32(b, static_cast<std::uint32_t>(static_cast<std::int32_t>(std::lround(g * 256))));
-    return b;
 }
 
 // A private stream's PES packet holding `data`, with its time when given.
@@ -173,7 +138,7 @@ std::string WriteRecorderTs(const std::string& outPath, const RecordingSpec& spe
             data = LigoBlock({LigoRecord(point, when, static_cast<std::uint32_t>(second))});
             PutZeros(data, 48);
         } else {
-            PutBytes(data, Record(point, when));
+            PutBytes(data, FreeGpsCompactRecord(point, when));
         }
         const auto pts = first && options.withPts ? std::optional(*first + static_cast<std::int64_t>(second) * kPtsPerSecond) : std::nullopt;
         PutPackets(out, kGpsPid, Pes(data, pts), counter);

@@ -61,12 +61,8 @@ double ClockUtc(const unsigned char* b, std::size_t at)
 // DDMM.mmmm held as a number, with its hemisphere letter.
 bool FromDdmm(double value, unsigned char hemisphere, double& degrees)
 {
-    if (!(value >= 0) || value > 18000.0)
+    if (!(value >= 0) || value > 18000.0 || !DdmmToDegrees(value, degrees))
         return false;
-    const double whole = std::floor(value / 100.0);
-    if (value - whole * 100.0 >= 60.0)
-        return false;
-    degrees = whole + (value - whole * 100.0) / 60.0;
     if (hemisphere == 'S' || hemisphere == 'W')
         degrees = -degrees;
     return true;

@@ -131,12 +131,6 @@ std::optional<Coordinate> CoordinateAt(std::string_view t, std::size_t& at)
     return c;
 }
 
-double FromDdmm(double v)
-{
-    const double degrees = std::trunc(v / 100);
-    return degrees + (v - degrees * 100) / 60;
-}
-
 // The number after `key` (" A:" and the like), where the text has one.
 std::optional<double> Field(std::string_view t, std::string_view key)
 {
@@ -175,9 +169,9 @@ std::optional<LigoFix> ParseText(std::string_view t, bool fuzzed, double speedTo
     if (!speed || *speed < 0)
         return std::nullopt;
     double a = lat->value, o = lon->value;
-    if (lat->wholeDigits >= 3) {  // DDMM.mmmm, its speed as written
-        a = FromDdmm(a);
-        o = FromDdmm(o);
+    if (lat->wholeDigits >= 3) {  // DDMM.mmmm, its speed as written (a place out of range is left out below)
+        DdmmToDegrees(a, a);
+        DdmmToDegrees(o, o);
         speedToKmh = 1;
     }
     if (fuzzed) {
@@ -251,14 +245,6 @@ std::vector<LigoFix> ReadLigoBlock(const unsigned char* block, std::size_t size,
             fixes.push_back(*fix);
     }
     return fixes;
-}
-
-void FuzzLigoPosition(double latitude, double longitude, double& textLatitude, double& textLongitude)
-{
-    const double a = std::fabs(latitude), o = std::fabs(longitude);
-    const double tensA = 10 * std::floor(a / 10), tensO = 10 * std::floor(o / 10);
-    textLatitude = tensA + (o - tensO) / kFuzzScale;
-    textLongitude = tensO + (a - tensA) / kFuzzScale;
 }
 
 void AppendLigoFix(const LigoFix& f, double time, TimedSamples& out)

@@ -55,10 +55,6 @@ std::optional<LigoFix> DecodeLigoRecord(const unsigned char* record, std::size_t
 // kind never written.
 std::optional<std::string> DecryptLigoBytes(const unsigned char* bytes, std::size_t size);
 
-// The camera's text of a fix, fuzzed: a writer's inverse of the reading,
-// for tests (latitude and longitude within a scale's rounding).
-void FuzzLigoPosition(double latitude, double longitude, double& textLatitude, double& textLongitude);
-
 // A block after the file's media ("&&&&" or "####" and a big-endian length
 // in its last eight bytes, the block eight bytes into that stretch), or in a
 // top-level skip box: its fixes one a second from the recording's start.

@@ -20,11 +20,9 @@ constexpr double kNoFix = 4294967295.0;            // the latitude of a sample w
 // DDMM.mmmm, negative for south and west.
 bool FromDdmm(double value, double limit, double& degrees)
 {
-    const double a = std::fabs(value);
-    const double whole = std::trunc(a / 100);
-    if (!std::isfinite(value) || a - whole * 100 >= 60)
+    if (!DdmmToDegrees(std::fabs(value), degrees))
         return false;
-    degrees = std::copysign(whole + (a - whole * 100) / 60, value);
+    degrees = std::copysign(degrees, value);
     return std::fabs(degrees) <= limit;
 }
 

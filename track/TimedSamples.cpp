@@ -127,6 +127,14 @@ void AppendSampleSlots(const TimedSamples& samples, double durationSeconds, Trac
     }
 }
 
+bool DdmmToDegrees(double ddmm, double& degrees)
+{
+    const double whole = std::floor(ddmm / 100.0);
+    const double minutes = ddmm - whole * 100.0;
+    degrees = whole + minutes / 60.0;
+    return std::isfinite(ddmm) && minutes < 60.0;
+}
+
 bool NmeaToDegrees(std::string_view text, char hemisphere, double& degrees)
 {
     const std::size_t point = text.find('.');
@@ -138,11 +146,8 @@ bool NmeaToDegrees(std::string_view text, char hemisphere, double& degrees)
     double value = 0;
     if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc())
         return false;
-    const double wholeDegrees = std::floor(value / 100.0);
-    const double minutes = value - wholeDegrees * 100.0;
-    if (minutes >= 60.0)
+    if (!DdmmToDegrees(value, degrees))
         return false;
-    degrees = wholeDegrees + minutes / 60.0;
     if (hemisphere == 'S' || hemisphere == 'W')
         degrees = -degrees;
     else if (hemisphere != 'N' && hemisphere != 'E')

@@ -65,6 +65,10 @@ std::string DecimalDegreesText(double degrees, double limit);
 // Without a fix, the speed is the vehicle's own where a controls sample gives it.
 void AppendSampleSlots(const TimedSamples& samples, double durationSeconds, TrackSlots& track);
 
+// DDMM.mmmm held as a number (not negative) to decimal degrees; false for
+// minutes of 60 and over or what is no number (`degrees` set all the same).
+bool DdmmToDegrees(double ddmm, double& degrees);
+
 // NMEA "ddmm.mmmm" (any number of decimals) to decimal degrees; false for a
 // text that is not one, or minutes of 60 and over.
 bool NmeaToDegrees(std::string_view text, char hemisphere, double& degrees);

@@ -365,9 +365,10 @@ double TransportStreamSeconds(BinaryFile& file)
     constexpr std::uint64_t kEnds = 4u << 20;  // the PMT and the first pictures; the last pictures
     Demuxer head;
     ReadPackets(file, *layout, head, 0, kEnds);
-    if (file.Size() <= 2 * kEnds)
-        return file.Size() <= kEnds ? head.Duration() : ReadPacketsOnFrom(file, *layout, head, kEnds);
-    return ReadPacketsOnFrom(file, *layout, head, (file.Size() - kEnds) / layout->size * layout->size);
+    if (file.Size() <= kEnds)
+        return head.Duration();
+    const std::uint64_t lastPackets = (file.Size() - kEnds) / layout->size * layout->size;
+    return ReadPacketsOnFrom(file, *layout, head, std::max(kEnds, lastPackets));
 }
 
 std::optional<TransportStreamInfo> ReadTransportStream(BinaryFile& file, TimedSamples& out)

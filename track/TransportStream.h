@@ -17,7 +17,7 @@
 class BinaryFile;
 
 struct TransportStreamInfo {
-    bool gps = false;        // PID 0x300 (or another PID no PMT lists) carried a GPS record
+    bool gps = false;        // PID 0x300 carried a GPS record
     double duration = 0;     // seconds, from the first to the last picture's time; 0 when unknown
 };
 
